@@ -1,0 +1,100 @@
+#!/usr/bin/env node
+// The story tools that need the reference runtime:
+//   node ink-tool.js compile IN.ink OUT.json   compile one story
+//   node ink-tool.js play FILE.json            play it, choice indices on stdin, transcript on stdout
+//   node ink-tool.js bench FILE.json ROUNDS    time Continue() over whole plays of the story
+'use strict';
+const fs = require('fs');
+const ink = require('inkjs/full');
+
+function compile(inkPath, jsonPath) {
+    const source = fs.readFileSync(inkPath, 'utf8');
+    const messages = [];
+    const options = new ink.CompilerOptions(null, [], false, (message) => messages.push(message));
+    let story = null;
+    try {
+        story = new ink.Compiler(source, options).Compile();
+    } catch (error) {
+        messages.push(String(error.message || error));
+    }
+    const errors = messages.filter((message) => !/^WARNING/.test(message));
+    if (story === null || errors.length > 0) {
+        for (const message of errors) console.error(`${inkPath}: ${message}`);
+        process.exit(1);
+    }
+    fs.writeFileSync(jsonPath, story.ToJson());
+}
+
+// A story with a fixed seed, so that random draws repeat from run to run.
+function openStory(jsonPath, onError) {
+    const story = new ink.Story(fs.readFileSync(jsonPath, 'utf8'));
+    story.allowExternalFunctionFallbacks = true;
+    story.state.storySeed = 0;
+    story.onError = onError;
+    return story;
+}
+
+// The transcript format of the game's terminal story player.
+function play(jsonPath) {
+    const picks = fs.readFileSync(0, 'utf8').split('\n').filter((line) => line.trim() !== '');
+    let failed = false;
+    const story = openStory(jsonPath, (message, type) => {
+        const level = type === ink.ErrorType.Warning ? 'warning' : 'error';
+        if (level === 'error') failed = true;
+        console.error(`story ${level}: ${message}`);
+    });
+    const out = [];
+    for (;;) {
+        while (story.canContinue) {
+            const text = story.Continue();
+            out.push(text.endsWith('\n') ? text : text + '\n');
+            for (const tag of story.currentTags) out.push(`# ${tag}\n`);
+        }
+        const choices = story.currentChoices;
+        if (choices.length === 0) {
+            out.push('-- end\n');
+            break;
+        }
+        for (const choice of choices) out.push(`[${choice.index}] ${choice.text}\n`);
+        if (picks.length === 0) {
+            out.push('-- stop\n');
+            break;
+        }
+        const pick = Number(picks.shift().trim());
+        out.push(`> ${pick}\n`);
+        story.ChooseChoiceIndex(pick);
+    }
+    process.stdout.write(out.join(''));
+    process.exit(failed ? 1 : 0);
+}
+
+// Plays the story ROUNDS times, always taking the first choice, and prints lines per second.
+function bench(jsonPath, rounds) {
+    const json = fs.readFileSync(jsonPath, 'utf8');
+    let lines = 0;
+    let seconds = 0;
+    for (let round = 0; round < rounds; ++round) {
+        const story = new ink.Story(json);
+        story.state.storySeed = 0;
+        const start = process.hrtime.bigint();
+        for (;;) {
+            while (story.canContinue) {
+                story.Continue();
+                ++lines;
+            }
+            if (story.currentChoices.length === 0) break;
+            story.ChooseChoiceIndex(0);
+        }
+        seconds += Number(process.hrtime.bigint() - start) / 1e9;
+    }
+    console.log(JSON.stringify({ lines, seconds, linesPerSecond: lines / seconds }));
+}
+
+const [command, ...args] = process.argv.slice(2);
+if (command === 'compile' && args.length === 2) compile(args[0], args[1]);
+else if (command === 'play' && args.length === 1) play(args[0]);
+else if (command === 'bench' && args.length === 2) bench(args[0], Number(args[1]));
+else {
+    console.error('usage: ink-tool.js compile IN.ink OUT.json | play FILE.json | bench FILE.json ROUNDS');
+    process.exit(2);
+}
