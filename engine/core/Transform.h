@@ -1,0 +1,93 @@
+#pragma once
+// Position, rotation and scale of a game object in its parent's space, and the hierarchy.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Mat4.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+
+namespace satchel {
+
+/// The place of a game object: local pose relative to the parent, and its children.
+class Transform : public Component {
+public:
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalPosition(Vec3 p);
+    void SetLocalRotation(Quat q);
+    void SetLocalScale(Vec3 s);
+    Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
+
+    /// World-space position.
+    Vec3 position() const;
+    void SetPosition(Vec3 p);
+    /// World-space rotation.
+    Quat rotation() const;
+    void SetRotation(Quat q);
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
+    /// Approximate world scale (product of the local scales up the hierarchy).
+    Vec3 lossyScale() const;
+    /// Sets world position and rotation together.
+    void SetPositionAndRotation(Vec3 p, Quat q);
+
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+    Vec3 right() const { return rotation() * Vec3::right(); }
+    Vec3 up() const { return rotation() * Vec3::up(); }
+
+    /// Local-to-world matrix.
+    Mat4 localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    Vec3 TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
+    Vec3 InverseTransformPoint(Vec3 p) const;
+    Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
+    Vec3 InverseTransformDirection(Vec3 d) const { return Quat::Inverse(rotation()) * d; }
+    /// Turns by Euler angles in local space.
+    void Rotate(Vec3 eulerDegrees);
+    /// Turns so that forward points at the target.
+    void LookAt(Vec3 worldTarget, Vec3 worldUp = Vec3::up());
+
+    Transform* parent() const { return parent_; }
+    /// Re-parents; with worldPositionStays the object keeps its world pose.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    /// The top of this hierarchy.
+    Transform* root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const { return children_.at(index); }
+    const std::vector<Transform*>& children() const { return children_; }
+    /// A descendant by a path of names separated by '/', or nullptr.
+    Transform* Find(std::string_view path) const;
+    /// True when this is the other transform or below it.
+    bool IsChildOf(const Transform* other) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+
+    /// Counts every change to this transform's local pose or parent.
+    unsigned version() const { return version_; }
+
+protected:
+    /// Lets subclasses (rect transforms) react to a change of parent.
+    virtual void OnParentChanged() {}
+    void Touch() { ++version_; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    void DetachFromParent();
+
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_ = Vec3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    unsigned version_ = 0;
+};
+
+}  // namespace satchel

@@ -1,0 +1,349 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace satchel {
+
+namespace {
+
+void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
+    out.push_back(object);
+    for (Transform* child : object->transform()->children()) CollectSubtree(child->gameObject(), out);
+}
+
+}  // namespace
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+void World::Adopt(std::unique_ptr<GameObject> object) {
+    object->slot_ = objects_.size();
+    pendingObjects_.push_back(object.get());
+    GameObject* raw = object.get();
+    objects_.push_back(std::move(object));
+    AdoptComponent(raw->transform());
+}
+
+void World::AdoptComponent(Component* component) {
+    component->slot_ = components_.size();
+    components_.push_back(component);
+    if (component->gameObject()->live_) pendingComponents_.push_back(component);
+}
+
+std::vector<GameObject*> World::AllObjects() const {
+    std::vector<GameObject*> all;
+    all.reserve(objects_.size());
+    for (const auto& object : objects_) {
+        if (object && object->alive()) all.push_back(object.get());
+    }
+    return all;
+}
+
+// ---- waking and activation ----
+
+void World::WakeObject(GameObject* object) {
+    if (!object->activeInHierarchy()) return;
+    for (size_t i = 0; i < object->components_.size() && object->alive(); ++i) {
+        Component* c = object->components_[i].get();
+        if (!c->awoken_ && c->live_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (c->alive() && c->live_ && c->enabled_ && !c->enableCalled_ &&
+            object->activeInHierarchy())
+            EnableComponent(c);
+    }
+}
+
+void World::WakePending() {
+    while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
+        auto objects = std::move(pendingObjects_);
+        auto components = std::move(pendingComponents_);
+        pendingObjects_.clear();
+        pendingComponents_.clear();
+        for (auto& ref : objects) {
+            if (GameObject* go = ref.get()) {
+                go->live_ = true;
+                for (auto& c : go->components_) c->live_ = true;
+            }
+        }
+        for (auto& ref : components) {
+            if (Component* c = ref.get()) c->live_ = true;
+        }
+        for (auto& ref : objects) {
+            if (GameObject* go = ref.get()) WakeObject(go);
+        }
+        for (auto& ref : components) {
+            Component* c = ref.get();
+            if (c && c->gameObject()->activeInHierarchy()) WakeObject(c->gameObject());
+        }
+    }
+}
+
+void World::EnableComponent(Component* c) {
+    c->enableCalled_ = true;
+    c->OnEnable();
+    if (!c->started_) startQueue_.push_back(c);
+}
+
+void World::DisableComponent(Component* c) {
+    c->enableCalled_ = false;
+    c->OnDisable();
+}
+
+void World::ActivationChanged(GameObject* object, bool nowActive) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* go : subtree) {
+        if (!go->alive() || !go->live_) continue;
+        if (nowActive) {
+            WakeObject(go);
+            continue;
+        }
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            Component* c = go->components_[i].get();
+            if (c->enableCalled_) DisableComponent(c);
+            routines_.StopAllOf(c);
+        }
+    }
+}
+
+void World::ComponentEnabledChanged(Component* c) {
+    if (c->enabled_ && c->gameObject()->activeInHierarchy()) {
+        WakeObject(c->gameObject());
+    } else if (!c->enabled_ && c->enableCalled_) {
+        DisableComponent(c);
+    }
+}
+
+// ---- the frame ----
+
+template <class Hook>
+void World::ForEachRunnable(Hook hook) {
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->alive() && c->started_ && c->enabled_ && c->gameObject()->activeInHierarchy())
+            hook(c);
+    }
+}
+
+void World::RunHooks(FramePhase phase) {
+    for (auto& [hookPhase, hook] : hooks_) {
+        if (hookPhase == phase) hook();
+    }
+}
+
+void World::RunStarts() {
+    while (!startQueue_.empty()) {
+        auto queue = std::move(startQueue_);
+        startQueue_.clear();
+        for (auto& ref : queue) {
+            Component* c = ref.get();
+            if (c && !c->started_ && c->isActiveAndEnabled()) {
+                c->started_ = true;
+                c->Start();
+            }
+        }
+        WakePending();
+    }
+}
+
+void World::RunFixedSteps() {
+    fixedAccumulator_ += Time::deltaTime;
+    float frameDelta = Time::deltaTime;
+    // A small tolerance keeps float drift from skipping a step that is due.
+    while (fixedAccumulator_ >= Time::fixedDeltaTime - 1e-6f && Time::fixedDeltaTime > 0.0f) {
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        Time::fixedTime += Time::fixedDeltaTime;
+        Time::deltaTime = Time::fixedDeltaTime;
+        Time::inFixedStep = true;
+        ForEachRunnable([](Component* c) { c->FixedUpdate(); });
+        RunHooks(FramePhase::FixedStep);
+        Time::inFixedStep = false;
+        Time::deltaTime = frameDelta;
+        WakePending();
+        RunStarts();
+    }
+}
+
+void World::Step(float frameSeconds) {
+    ++Time::frameCount;
+    Time::unscaledDeltaTime = frameSeconds;
+    Time::unscaledTime += frameSeconds;
+    Time::deltaTime = std::min(frameSeconds, Time::maximumDeltaTime) * Time::timeScale;
+    Time::time += Time::deltaTime;
+
+    RunHooks(FramePhase::Input);
+    WakePending();
+    RunStarts();
+    RunFixedSteps();
+    ForEachRunnable([](Component* c) { c->Update(); });
+    WakePending();
+    routines_.ResumeFramePass();
+    WakePending();
+    RunHooks(FramePhase::Tweens);
+    WakePending();
+    ForEachRunnable([](Component* c) { c->LateUpdate(); });
+    WakePending();
+    RunHooks(FramePhase::Render);
+    routines_.ResumeEndOfFramePass();
+    ProcessDestroyQueue();
+    auto actions = std::move(endOfFrame_);
+    endOfFrame_.clear();
+    for (auto& action : actions) action();
+    SceneManager::EndOfFrame();
+    WakePending();
+    Collect();
+}
+
+// ---- destruction ----
+
+void World::Destroy(Object* what, float delaySeconds) {
+    if (!what || !what->alive()) return;
+    destroyQueue_.push_back({what->life(), what, Time::time + delaySeconds});
+}
+
+void World::DestroyImmediate(Object* what) {
+    if (!what || !what->alive()) return;
+    if (auto* go = dynamic_cast<GameObject*>(what)) {
+        DestroyNow(go);
+    } else if (auto* c = dynamic_cast<Component*>(what)) {
+        if (auto* t = dynamic_cast<Transform*>(c)) {
+            DestroyNow(t->gameObject());
+        } else {
+            DestroyComponentNow(c);
+        }
+    }
+}
+
+void World::ProcessDestroyQueue() {
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (auto& entry : destroyQueue_) {
+        if (!entry.life->alive) continue;
+        (entry.at <= Time::time ? due : later).push_back(entry);
+    }
+    destroyQueue_ = std::move(later);
+    for (auto& entry : due) {
+        if (entry.life->alive) DestroyImmediate(entry.what);
+    }
+}
+
+void World::DestroyNow(GameObject* object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    if (object->live_ && object->activeInHierarchy()) {
+        for (GameObject* go : subtree) {
+            for (size_t i = 0; i < go->components_.size(); ++i) {
+                Component* c = go->components_[i].get();
+                if (c->enableCalled_) DisableComponent(c);
+            }
+        }
+    }
+    for (GameObject* go : subtree) {
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            Component* c = go->components_[i].get();
+            routines_.StopAllOf(c);
+            if (c->awoken_ && !c->destroyed_) {
+                c->destroyed_ = true;
+                c->OnDestroy();
+            }
+        }
+    }
+    object->transform()->DetachFromParent();
+    for (GameObject* go : subtree) {
+        if (!go->alive()) continue;
+        for (auto& c : go->components_) {
+            c->MarkDestroyed();
+            components_[c->slot_] = nullptr;
+        }
+        go->MarkDestroyed();
+        deadObjects_.push_back(std::move(objects_[go->slot_]));
+    }
+    needsCollect_ = true;
+}
+
+void World::DestroyComponentNow(Component* c) {
+    if (c->enableCalled_) DisableComponent(c);
+    routines_.StopAllOf(c);
+    if (c->awoken_ && !c->destroyed_) {
+        c->destroyed_ = true;
+        c->OnDestroy();
+    }
+    c->MarkDestroyed();
+    components_[c->slot_] = nullptr;
+    auto& owned = c->gameObject()->components_;
+    auto it = std::find_if(owned.begin(), owned.end(), [c](auto& p) { return p.get() == c; });
+    if (it != owned.end()) {
+        deadComponents_.push_back(std::move(*it));
+        owned.erase(it);
+    }
+    needsCollect_ = true;
+}
+
+void World::Collect() {
+    if (!needsCollect_) return;
+    needsCollect_ = false;
+    deadComponents_.clear();
+    deadObjects_.clear();
+    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr),
+                      components_.end());
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object || !object->alive()) return;
+    object->transform()->root()->gameObject()->scene_ = PersistentScene;
+}
+
+void World::UnloadSceneObjects() {
+    for (GameObject* go : AllObjects()) {
+        if (go->alive() && !go->transform()->parent() && go->scene_ != PersistentScene)
+            DestroyNow(go);
+    }
+}
+
+// ---- subsystems and reset ----
+
+void World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+    hooks_.emplace_back(phase, std::move(hook));
+}
+
+void World::AddResetHandler(std::function<void()> handler) {
+    resetHandlers_.push_back(std::move(handler));
+}
+
+void World::Reset() {
+    for (GameObject* go : AllObjects()) {
+        if (go->alive() && !go->transform()->parent()) DestroyNow(go);
+    }
+    routines_.Clear();
+    pendingObjects_.clear();
+    pendingComponents_.clear();
+    startQueue_.clear();
+    destroyQueue_.clear();
+    endOfFrame_.clear();
+    needsCollect_ = true;
+    Collect();
+    fixedAccumulator_ = 0.0f;
+    activeScene_ = 1;
+    Time::Reset();
+    Random::InitState(0);
+    Layers::Reset();
+    SceneManager::ResetState();
+    for (auto& handler : resetHandlers_) handler();
+    Log::ClearCapture();
+}
+
+}  // namespace satchel

@@ -1,0 +1,149 @@
+#pragma once
+// The world: every live object, the frame loop and the lifetime rules.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineScheduler.h"
+
+namespace satchel {
+
+/// Places in the frame where engine subsystems plug in.
+enum class FramePhase {
+    Input,      // before anything else: input devices latch this frame's state
+    FixedStep,  // after each fixed step's FixedUpdate: trigger volumes
+    Tweens,     // after routines: tweens advance
+    Render,     // after LateUpdate: draw the frame
+};
+
+/// The one world of the running game. Frame order: input, wake new objects (Awake,
+/// OnEnable, Start), fixed steps (FixedUpdate, trigger events), Update, routines,
+/// tweens, LateUpdate, render, end-of-frame routines, destroy queue, scene switch.
+class World {
+public:
+    static World& Get();
+
+    /// Runs one frame that lasted `frameSeconds` of real time.
+    void Step(float frameSeconds);
+    /// Wakes objects created since the last wake point (Awake, OnEnable).
+    void WakePending();
+
+    /// Destroys at the end of the frame (after `delaySeconds` of game time, if given).
+    void Destroy(Object* what, float delaySeconds = 0.0f);
+    /// Destroys now: OnDisable and OnDestroy run before this returns.
+    void DestroyImmediate(Object* what);
+    /// Moves a root object (and everything below it) to the persistent scene.
+    void DontDestroyOnLoad(GameObject* object);
+
+    /// Every object in creation order (including inactive and not yet woken ones).
+    std::vector<GameObject*> AllObjects() const;
+    /// Every live component of type T in creation order.
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (Component* c : components_) {
+            if (!c || !c->alive()) continue;
+            auto* typed = dynamic_cast<T*>(c);
+            if (typed && (includeInactive || c->gameObject()->activeInHierarchy()))
+                found.push_back(typed);
+        }
+        return found;
+    }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : components_) {
+            if (!c || !c->alive()) continue;
+            auto* typed = dynamic_cast<T*>(c);
+            if (typed && (includeInactive || c->gameObject()->activeInHierarchy())) return typed;
+        }
+        return nullptr;
+    }
+
+    /// Registers a subsystem callback for a place in the frame; kept across Reset.
+    void AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    /// Registers a callback that Reset calls so a subsystem can clear its state.
+    void AddResetHandler(std::function<void()> handler);
+    /// Destroys every object and returns clock, generator, layers and scenes to a fresh start.
+    void Reset();
+
+    RoutineScheduler& routines() { return routines_; }
+
+    /// The scene new objects go to.
+    int activeScene() const { return activeScene_; }
+    static constexpr int PersistentScene = -1;
+
+    // Engine use: scene switching.
+    void SetActiveScene(int handle) { activeScene_ = handle; }
+    /// Destroys every object not in the persistent scene.
+    void UnloadSceneObjects();
+    /// Runs a callback after the destroy queue at the end of the frame.
+    void AtEndOfFrame(std::function<void()> action) { endOfFrame_.push_back(std::move(action)); }
+
+    // Engine use: called by GameObject and Component.
+    void Adopt(std::unique_ptr<GameObject> object);
+    void AdoptComponent(Component* component);
+    void ActivationChanged(GameObject* object, bool nowActive);
+    void ComponentEnabledChanged(Component* component);
+
+private:
+    World() = default;
+    void WakeObject(GameObject* object);
+    void EnableComponent(Component* c);
+    void DisableComponent(Component* c);
+    void RunStarts();
+    void RunFixedSteps();
+    template <class Hook>
+    void ForEachRunnable(Hook hook);
+    void RunHooks(FramePhase phase);
+    void ProcessDestroyQueue();
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void Collect();
+
+    struct PendingDestroy {
+        std::shared_ptr<LifeToken> life;
+        Object* what;
+        float at;
+    };
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Ref<GameObject>> pendingObjects_;
+    std::vector<Ref<Component>> pendingComponents_;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<PendingDestroy> destroyQueue_;
+    std::vector<std::function<void()>> endOfFrame_;
+    std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
+    std::vector<std::function<void()>> resetHandlers_;
+    // Destroyed objects are freed at the end of the frame, so that code still running
+    // inside them (a component destroying its own object) stays safe.
+    std::vector<std::unique_ptr<GameObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    RoutineScheduler routines_;
+    float fixedAccumulator_ = 0.0f;
+    int activeScene_ = 1;
+    bool needsCollect_ = false;
+};
+
+/// Destroys at the end of the frame (or after a delay of game time).
+inline void Destroy(Object* what, float delaySeconds = 0.0f) {
+    World::Get().Destroy(what, delaySeconds);
+}
+/// Destroys now.
+inline void DestroyImmediate(Object* what) { World::Get().DestroyImmediate(what); }
+/// Keeps the object (a root) across scene loads.
+inline void DontDestroyOnLoad(GameObject* object) { World::Get().DontDestroyOnLoad(object); }
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return World::Get().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return World::Get().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace satchel

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
+#include "tests/engine/core/Recorder.h"
+
+namespace satchel {
+namespace {
+
+using testing::Journal;
+using testing::Recorder;
+using Lines = std::vector<std::string>;
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetEngineState();
+        Journal().clear();
+    }
+    Recorder* Make(const std::string& label, Transform* parent = nullptr) {
+        auto* go = GameObject::Create(label, parent);
+        auto* r = go->AddComponent<Recorder>();
+        r->label = label;
+        return r;
+    }
+    HeadlessRunner runner{0.02f};
+};
+
+TEST_F(LifecycleTest, FirstFrameRunsAwakeEnableStartThenFrameHooksInOrder) {
+    Make("a")->recordFrames = true;
+    runner.Step();
+    EXPECT_EQ(Journal(), (Lines{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
+                                "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, FixedUpdateRunsOncePerFixedStep) {
+    HeadlessRunner slow(0.05f);  // 2.5 fixed steps a frame
+    Make("a")->recordFrames = true;
+    slow.Step(2);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "a.FixedUpdate"), 5);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "a.Update"), 2);
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
+    Recorder* r = Make("a");
+    r->gameObject()->SetActive(false);
+    runner.Step();
+    EXPECT_TRUE(Journal().empty());
+    r->gameObject()->SetActive(true);
+    EXPECT_EQ(Journal(), (Lines{"a.Awake", "a.OnEnable"}));
+    runner.Step();
+    EXPECT_EQ(Journal().back(), "a.Start");
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndReactivatingEnablesThem) {
+    Recorder* parent = Make("p");
+    Make("c", parent->transform());
+    runner.Step();
+    Journal().clear();
+    parent->gameObject()->SetActive(false);
+    EXPECT_EQ(Journal(), (Lines{"p.OnDisable", "c.OnDisable"}));
+    EXPECT_FALSE(GameObject::FindIncludingInactive("c")->activeInHierarchy());
+    Journal().clear();
+    parent->gameObject()->SetActive(true);
+    EXPECT_EQ(Journal(), (Lines{"p.OnEnable", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateAndNoStartUntilEnabled) {
+    Recorder* r = Make("a");
+    r->recordFrames = true;
+    r->SetEnabled(false);
+    runner.Step();
+    EXPECT_EQ(Journal(), (Lines{"a.Awake"}));
+    r->SetEnabled(true);
+    runner.Step();
+    EXPECT_EQ(Journal()[1], "a.OnEnable");
+    EXPECT_EQ(Journal()[2], "a.Start");
+}
+
+TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndDestroyImmediateDoesNot) {
+    Recorder* later = Make("later");
+    Recorder* now = Make("now");
+    runner.Step();
+    Journal().clear();
+    Ref<Recorder> laterRef(later);
+    Destroy(later->gameObject());
+    EXPECT_TRUE(laterRef);
+    EXPECT_TRUE(Journal().empty());
+    DestroyImmediate(now->gameObject());
+    EXPECT_EQ(Journal(), (Lines{"now.OnDisable", "now.OnDestroy"}));
+    runner.Step();
+    EXPECT_FALSE(laterRef);
+    EXPECT_EQ(Journal().back(), "later.OnDestroy");
+}
+
+TEST_F(LifecycleTest, RefGoesEmptyWithItsObjectAndChildren) {
+    Recorder* parent = Make("p");
+    Recorder* child = Make("c", parent->transform());
+    Ref<GameObject> parentRef(parent->gameObject());
+    Ref<Recorder> childRef(child);
+    runner.Step();
+    DestroyImmediate(parent->gameObject());
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(GameObject::FindIncludingInactive("c"), nullptr);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyCountsGameTime) {
+    Ref<Recorder> r(Make("a"));
+    Destroy(r->gameObject(), 0.1f);
+    runner.Step(4);
+    EXPECT_TRUE(r);
+    runner.Step(2);
+    EXPECT_FALSE(r);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
+    Recorder* r = Make("a");
+    runner.Step();
+    Ref<GameObject> go(r->gameObject());
+    DestroyImmediate(r);
+    EXPECT_TRUE(go);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+}
+
+TEST_F(LifecycleTest, InstantiateWakesTheWholeTemplateBeforeReturning) {
+    Template crate("Crate", [](Transform* parent) {
+        auto* root = GameObject::Create("Crate", parent);
+        root->AddComponent<Recorder>()->label = "crate";
+        auto* lid = GameObject::Create("Lid", root->transform());
+        lid->AddComponent<Recorder>()->label = "lid";
+        return root;
+    });
+    GameObject* made = Instantiate(crate, Vec3{1, 2, 3}, Quat::identity());
+    EXPECT_EQ(Journal(), (Lines{"crate.Awake", "crate.OnEnable", "lid.Awake", "lid.OnEnable"}));
+    EXPECT_EQ(made->transform()->Find("Lid")->position(), (Vec3{1, 2, 3}));
+    EXPECT_EQ(Instantiate(Template{}), nullptr);
+}
+
+// Reads its own members after destroying itself; the sanitizer catches freed memory.
+class SelfDestroyer : public Component {
+public:
+    void Update() override {
+        DestroyImmediate(gameObject());
+        nameLength = name().size();
+    }
+    size_t nameLength = 0;
+};
+
+TEST_F(LifecycleTest, ObjectMayDestroyItselfImmediatelyFromItsOwnUpdate) {
+    GameObject::Create("self")->AddComponent<SelfDestroyer>();
+    runner.Step(2);
+    EXPECT_EQ(GameObject::FindIncludingInactive("self"), nullptr);
+}
+
+}  // namespace
+}  // namespace satchel
