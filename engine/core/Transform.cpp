@@ -6,6 +6,21 @@
 
 namespace satchel {
 
+namespace {
+
+// One clock for all transforms, so that the newest stamp up a chain tells of any change.
+std::uint64_t changeClock = 0;
+
+}  // namespace
+
+void Transform::Touch() { version_ = ++changeClock; }
+
+std::uint64_t Transform::worldVersion() const {
+    std::uint64_t newest = version_;
+    for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->version_);
+    return newest;
+}
+
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
     Touch();

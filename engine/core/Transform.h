@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object in its parent's space, and the hierarchy.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -69,13 +70,16 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling() { SetSiblingIndex(0); }
 
-    /// Counts every change to this transform's local pose or parent.
-    unsigned version() const { return version_; }
+    /// Stamp of the latest change to this transform's local pose, parent or sibling order.
+    std::uint64_t version() const { return version_; }
+    /// Stamp of the latest change that moved this transform in the world (its own or an
+    /// ancestor's); compare with an earlier reading to learn whether it moved.
+    std::uint64_t worldVersion() const;
 
 protected:
     /// Lets subclasses (rect transforms) react to a change of parent.
     virtual void OnParentChanged() {}
-    void Touch() { ++version_; }
+    void Touch();
 
 private:
     friend class GameObject;
@@ -87,7 +91,7 @@ private:
     Vec3 localScale_ = Vec3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    unsigned version_ = 0;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace satchel
