@@ -1,0 +1,66 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace satchel {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& error) {
+    Options options;
+    using Setter = std::function<bool(const std::string&)>;
+    const std::map<std::string, Setter> withValue = {
+        {"--data-dir", [&](const std::string& v) { options.dataDir = v; return true; }},
+        {"--seed",
+         [&](const std::string& v) {
+             unsigned seed = 0;
+             if (!ParseNumber(v, seed)) return false;
+             options.seed = seed;
+             return true;
+         }},
+        {"--scene", [&](const std::string& v) { options.scene = v; return true; }},
+        {"--frames", [&](const std::string& v) { return ParseNumber(v, options.frames) && options.frames >= 0; }},
+        {"--screenshot", [&](const std::string& v) { options.screenshot = v; return true; }},
+        {"--input", [&](const std::string& v) { options.input = v; return true; }},
+        {"--play-story", [&](const std::string& v) { options.playStory = v; return true; }},
+    };
+    const std::map<std::string, bool*> flags = {
+        {"--headless", &options.headless},
+        {"--autoplay", &options.autoplay},
+        {"--check-data", &options.checkData},
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string name = argv[i];
+        if (auto flag = flags.find(name); flag != flags.end()) {
+            *flag->second = true;
+            continue;
+        }
+        auto setter = withValue.find(name);
+        if (setter == withValue.end()) {
+            error = "unknown option " + name + " (see README.md for the options)";
+            return std::nullopt;
+        }
+        if (i + 1 >= argc) {
+            error = "option " + name + " needs a value";
+            return std::nullopt;
+        }
+        std::string value = argv[++i];
+        if (!setter->second(value)) {
+            error = "option " + name + " has a bad value: " + value;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace satchel
