@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "engine/text/FontLocator.h"
+#include "engine/text/FontSet.h"
+
+namespace satchel::text {
+namespace {
+
+const std::string kNotAFont = std::string(SATCHEL_FIXTURES) + "/text/not-a-font.ttf";
+
+TEST(FontLocatorTest, FindsAChineseFontWithTheProbeGlyphsAndAFallback) {
+    const FontLocator::Result found = FontLocator::Locate(FontRequest{});
+    EXPECT_EQ(found.error, "");
+    ASSERT_EQ(found.sources.size(), 2u);
+    EXPECT_NE(found.sources[0].regular.path.find("wqy-microhei"), std::string::npos);
+    EXPECT_NE(found.sources[1].regular.path, found.sources[0].regular.path);
+}
+
+TEST(FontLocatorTest, AProbeNoFontCoversIsReported) {
+    FontRequest request;
+    request.probe = "好\U0010FFFD";
+    const FontLocator::Result found = FontLocator::Locate(request);
+    EXPECT_NE(found.error.find("no Simplified-Chinese font"), std::string::npos) << found.error;
+    EXPECT_EQ(found.error.find('\n'), std::string::npos);
+}
+
+struct NamedFileCase {
+    std::string FontRequest::*field;
+    std::string path;
+    const char* origin;
+};
+
+std::ostream& operator<<(std::ostream& out, const NamedFileCase& c) {
+    return out << c.origin << " " << c.path;
+}
+
+class FontLocatorNamedFileTest : public testing::TestWithParam<NamedFileCase> {};
+
+TEST_P(FontLocatorNamedFileTest, ABadNamedFileIsOneLineAndSystemFontsStillLoad) {
+    FontRequest request;
+    request.*GetParam().field = GetParam().path;
+    const FontSet fonts = FontSet::Discover(request);
+    const std::string& error = fonts.Error();
+    EXPECT_NE(error.find("'" + GetParam().path + "'"), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().origin), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+    EXPECT_EQ(fonts.FontCount(), 2);
+    EXPECT_EQ(fonts.FontFor(U'好'), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FontLocatorNamedFileTest,
+                         testing::Values(NamedFileCase{&FontRequest::path, "no/such/font.ttf",
+                                                       "program"},
+                                         NamedFileCase{&FontRequest::environmentPath,
+                                                       "no/such/font.ttf", "SATCHEL_FONT"},
+                                         NamedFileCase{&FontRequest::path, kNotAFont, "program"}));
+
+TEST(FontLocatorTest, AGoodNamedFileComesFirst) {
+    const FontLocator::Result system = FontLocator::Locate(FontRequest{});
+    ASSERT_EQ(system.sources.size(), 2u);
+    FontRequest request;
+    request.environmentPath = system.sources[1].regular.path;
+    const FontLocator::Result found = FontLocator::Locate(request);
+    EXPECT_EQ(found.error, "");
+    ASSERT_EQ(found.sources.size(), 2u);
+    EXPECT_EQ(found.sources[0].regular, system.sources[1].regular);
+    EXPECT_EQ(found.sources[1].regular, system.sources[0].regular);
+}
+
+TEST(FontSetTest, AnUnreadableFileIsNamedAndLeftOut) {
+    FontSource broken;
+    broken.regular = {kNotAFont, 0};
+    const FontSet fonts({broken});
+    EXPECT_NE(fonts.Error().find("'" + kNotAFont + "'"), std::string::npos) << fonts.Error();
+    EXPECT_EQ(fonts.FontCount(), 0);
+}
+
+TEST(FontSetTest, WithoutFontsMeasuresStillAnswer) {
+    const FontSet fonts(std::vector<FontSource>{});
+    EXPECT_EQ(fonts.FontFor(U'a'), -1);
+    EXPECT_FLOAT_EQ(fonts.Advance(-1, U'a', false, false), FontSet::kNoFontAdvance);
+    EXPECT_EQ(fonts.Render(-1, U'a', 16, false, false).width, 0);
+}
+
+class LoadedFontsTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { fonts = new FontSet(FontSet::Discover(FontRequest{})); }
+    static void TearDownTestSuite() { delete fonts; }
+    static FontSet* fonts;
+};
+FontSet* LoadedFontsTest::fonts = nullptr;
+
+TEST_F(LoadedFontsTest, PerGlyphFallbackToTheSecondFont) {
+    ASSERT_EQ(fonts->FontCount(), 2);
+    const char32_t onlyInFallback = U'\u2600';  // a sun symbol the Chinese font lacks
+    ASSERT_EQ(fonts->Font(0).Regular().GlyphIndex(onlyInFallback), 0u);
+    EXPECT_EQ(fonts->FontFor(U'价'), 0);
+    EXPECT_EQ(fonts->FontFor(onlyInFallback), 1);
+    EXPECT_EQ(fonts->FontFor(U'\U0010FFFD'), 0);  // no font has it: the primary's box
+}
+
+TEST_F(LoadedFontsTest, MetricsAreInEm) {
+    const FontLineMetrics metrics = fonts->LineMetrics();
+    EXPECT_GT(metrics.ascender, 0.5f);
+    EXPECT_GT(metrics.descender, 0.0f);
+    EXPECT_GE(metrics.lineHeight, metrics.ascender + metrics.descender - 1e-4f);
+    EXPECT_NEAR(fonts->Advance(0, U'好', false, false), 1.0f, 0.05f);
+    EXPECT_LT(fonts->Advance(0, U'i', false, false), fonts->Advance(0, U'W', false, false));
+}
+
+TEST_F(LoadedFontsTest, SyntheticBoldWidensTheAdvance) {
+    const FontFamily::Choice choice = fonts->Font(0).Pick(true, false);
+    ASSERT_TRUE(choice.embolden) << "the Chinese font has no bold face of its own";
+    EXPECT_FLOAT_EQ(fonts->Advance(0, U'好', true, false),
+                    fonts->Advance(0, U'好', false, false) + FontFace::kEmboldenEm);
+    EXPECT_FLOAT_EQ(fonts->Advance(0, U'好', false, true), fonts->Advance(0, U'好', false, false));
+}
+
+TEST_F(LoadedFontsTest, KerningComesFromTheFontWhenItHasSome) {
+    // The Chinese font has no kerning table; the Latin fallback has one.
+    EXPECT_EQ(fonts->Kerning(0, U'A', U'V', false, false), 0.0f);
+    const float kerning = fonts->Kerning(1, U'A', U'V', false, false);
+    EXPECT_LT(kerning, 0.0f);
+    EXPECT_GT(kerning, -0.3f);
+}
+
+TEST_F(LoadedFontsTest, AFontsOwnStyledFacesAreUsed) {
+    const FontFamily& latin = fonts->Font(1);
+    for (const auto& [bold, italic] : {std::pair{true, false}, {false, true}, {true, true}}) {
+        const FontFamily::Choice choice = latin.Pick(bold, italic);
+        EXPECT_NE(choice.face, &latin.Regular());
+        EXPECT_FALSE(choice.embolden || choice.slant);
+    }
+    EXPECT_NE(fonts->Advance(1, U'W', true, false),
+              fonts->Advance(1, U'W', false, false) + FontFace::kEmboldenEm);
+}
+
+}  // namespace
+}  // namespace satchel::text
