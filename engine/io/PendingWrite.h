@@ -1,0 +1,46 @@
+#pragma once
+// The two steps of an atomic write, kept apart so that a crash between them can be tested.
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/io/Result.h"
+
+namespace satchel {
+
+/// New bytes for a file, already on disk in a temporary file beside it and waiting to be renamed
+/// over it. Until Commit the target keeps its old content; a write that is dropped without Commit
+/// removes its temporary file.
+class PendingWrite {
+public:
+    /// Writes the bytes to the temporary file beside the target and flushes them to disk.
+    static Result<PendingWrite> Prepare(const std::filesystem::path& target,
+                                        std::string_view bytes);
+
+    PendingWrite(PendingWrite&& other) noexcept;
+    PendingWrite& operator=(PendingWrite&& other) noexcept;
+    PendingWrite(const PendingWrite&) = delete;
+    PendingWrite& operator=(const PendingWrite&) = delete;
+    /// Removes the temporary file of a write that was never committed.
+    ~PendingWrite();
+
+    /// Renames the temporary file over the target and flushes the folder.
+    Status Commit();
+    /// The file the bytes are meant for.
+    const std::filesystem::path& Target() const { return target; }
+    /// Where the bytes wait until Commit.
+    const std::filesystem::path& TemporaryPath() const { return temporary; }
+
+    /// The temporary file used when writing the target.
+    static std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
+
+private:
+    PendingWrite(std::filesystem::path target, std::filesystem::path temporary);
+    void Discard();
+
+    std::filesystem::path target;
+    std::filesystem::path temporary;
+    bool pending = false;
+};
+
+}  // namespace satchel
