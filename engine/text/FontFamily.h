@@ -2,6 +2,7 @@
 // One font of a font set with whichever styled faces it really has.
 
 #include <array>
+#include <cstddef>
 #include <memory>
 
 #include "engine/text/FontFace.h"

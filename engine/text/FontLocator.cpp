@@ -13,7 +13,7 @@ namespace satchel::text {
 
 namespace {
 
-// Two fonts: the primary and one fallback, as the renderer expects.
+// The primary font and one per-glyph fallback.
 constexpr size_t kFontCount = 2;
 
 struct PatternDeleter {
@@ -139,7 +139,7 @@ std::optional<FontFile> StyledFace(FcConfig* config, const Described& regular, b
 FontSource WithStyles(FcConfig* config, const Described& regular) {
     FontSource source;
     source.regular = regular.file;
-    if (regular.family.empty()) return source;
+    if (!config || regular.family.empty()) return source;
     source.bold = StyledFace(config, regular, true, false);
     source.italic = StyledFace(config, regular, false, true);
     source.boldItalic = StyledFace(config, regular, true, true);
@@ -167,17 +167,9 @@ std::string Joined(const std::vector<std::string>& problems) {
     return line;
 }
 
-}  // namespace
-
-FontLocator::Result FontLocator::Locate(const FontRequest& request) {
-    const std::u32string probe = Utf8::Decode(request.probe);
-    std::vector<Described> chosen;
-    std::vector<std::string> problems;
-    const Config config(FcInitLoadConfigAndFonts());
-    if (!config) return {{}, "fontconfig could not start, so no font can be found"};
-    AddNamedFile(request.path, "(given by the program)", probe, chosen, problems);
-    AddNamedFile(request.environmentPath, "(named by SATCHEL_FONT)", probe, chosen, problems);
-    const auto chinese = FindChinese(config.get(), probe);
+void AddSystemFonts(FcConfig* config, const std::u32string& probe, std::vector<Described>& chosen,
+                    std::vector<std::string>& problems) {
+    const auto chinese = FindChinese(config, probe);
     if (chinese && !UsesFile(chosen, *chinese)) chosen.push_back(*chinese);
     if (!chinese && !CoversProbe(chosen)) {
         problems.push_back(
@@ -185,7 +177,24 @@ FontLocator::Result FontLocator::Locate(const FontRequest& request) {
             "(install fonts-wqy-microhei or set SATCHEL_FONT)");
     }
     if (chosen.size() < kFontCount) {
-        if (const auto fallback = FindFallback(config.get(), chosen)) chosen.push_back(*fallback);
+        if (const auto fallback = FindFallback(config, chosen)) chosen.push_back(*fallback);
+    }
+}
+
+}  // namespace
+
+FontLocator::Result FontLocator::Locate(const FontRequest& request) {
+    const std::u32string probe = Utf8::Decode(request.probe);
+    std::vector<Described> chosen;
+    std::vector<std::string> problems;
+    AddNamedFile(request.path, "(given by the program)", probe, chosen, problems);
+    AddNamedFile(request.environmentPath, "(named by SATCHEL_FONT)", probe, chosen, problems);
+    // Without fontconfig (as on phones) only a named file can be used.
+    const Config config(FcInitLoadConfigAndFonts());
+    if (config) {
+        AddSystemFonts(config.get(), probe, chosen, problems);
+    } else if (chosen.empty()) {
+        problems.push_back("fontconfig could not start and no readable font file was named");
     }
     Result result;
     for (size_t i = 0; i < chosen.size() && i < kFontCount; ++i) {

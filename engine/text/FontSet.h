@@ -1,6 +1,7 @@
 #pragma once
 // The fonts text is measured and drawn with: a primary font and per-glyph fallbacks.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
