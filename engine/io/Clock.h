@@ -8,6 +8,7 @@ namespace satchel {
 /// A source of the current local date and time.
 class Clock {
 public:
+    /// Clocks are used through this base.
     virtual ~Clock() = default;
     /// The current local date and time.
     virtual DateTime Now() const = 0;

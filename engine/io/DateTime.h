@@ -58,6 +58,7 @@ public:
     /// ss (second). Every other character is copied as it is.
     std::string Format(std::string_view pattern) const;
 
+    /// Moments moved by a span, the span between two moments, and their order.
     constexpr DateTime operator+(TimeSpan span) const { return DateTime(ticks + span.Ticks()); }
     constexpr DateTime operator-(TimeSpan span) const { return DateTime(ticks - span.Ticks()); }
     constexpr TimeSpan operator-(DateTime other) const { return TimeSpan(ticks - other.ticks); }

@@ -17,6 +17,7 @@ public:
     static Result<PendingWrite> Prepare(const std::filesystem::path& target,
                                         std::string_view bytes);
 
+    /// Moves the pending write; it is committed or discarded once, by its last owner.
     PendingWrite(PendingWrite&& other) noexcept;
     PendingWrite& operator=(PendingWrite&& other) noexcept;
     PendingWrite(const PendingWrite&) = delete;

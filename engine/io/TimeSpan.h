@@ -10,6 +10,7 @@ namespace satchel {
 /// A signed length of time counted in 100-nanosecond ticks.
 class TimeSpan {
 public:
+    /// Ticks in one millisecond, second, minute, hour and day.
     static constexpr int64_t TicksPerMillisecond = 10'000;
     static constexpr int64_t TicksPerSecond = 1'000 * TicksPerMillisecond;
     static constexpr int64_t TicksPerMinute = 60 * TicksPerSecond;
@@ -59,6 +60,7 @@ public:
     /// The whole span in fractional seconds.
     constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
 
+    /// Sum, difference, negation and order of spans.
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks + other.ticks); }
     constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks - other.ticks); }
     constexpr TimeSpan operator-() const { return TimeSpan(-ticks); }
