@@ -44,26 +44,28 @@ bool SameRun(const StyledChar& before, const StyledChar& after) {
            before.style.italic == after.style.italic;
 }
 
+// Measures one character; `before` is the character before it on the same text, if any.
+Measured MeasureOne(const StyledChar& styled, const Measured* before, const FontSet& fonts) {
+    Measured m{styled};
+    m.styled.codepoint = Drawn(styled.codepoint);
+    if (IsInvisible(m.styled.codepoint)) return m;
+    const TextStyle& style = styled.style;
+    m.font = fonts.FontFor(m.styled.codepoint);
+    m.advance = fonts.Advance(m.font, m.styled.codepoint, style.bold, style.italic) * style.size;
+    if (before && before->font == m.font && SameRun(before->styled, styled)) {
+        const char32_t left = before->styled.codepoint;
+        m.kerning =
+            fonts.Kerning(m.font, left, m.styled.codepoint, style.bold, style.italic) * style.size;
+    }
+    return m;
+}
+
 std::vector<Measured> Measure(const std::vector<StyledChar>& chars, const FontSet& fonts) {
     std::vector<Measured> measured;
     measured.reserve(chars.size());
-    for (size_t i = 0; i < chars.size(); ++i) {
-        const StyledChar& styled = chars[i];
-        Measured m{styled};
-        m.styled.codepoint = Drawn(styled.codepoint);
-        if (!IsInvisible(m.styled.codepoint)) {
-            const TextStyle& style = styled.style;
-            m.font = fonts.FontFor(m.styled.codepoint);
-            m.advance =
-                fonts.Advance(m.font, m.styled.codepoint, style.bold, style.italic) * style.size;
-            const Measured* before = i > 0 ? &measured.back() : nullptr;
-            if (before && before->font == m.font && SameRun(before->styled, styled)) {
-                m.kerning = fonts.Kerning(m.font, before->styled.codepoint, m.styled.codepoint,
-                                          style.bold, style.italic) *
-                            style.size;
-            }
-        }
-        measured.push_back(m);
+    for (const StyledChar& styled : chars) {
+        const Measured* before = measured.empty() ? nullptr : &measured.back();
+        measured.push_back(MeasureOne(styled, before, fonts));
     }
     return measured;
 }

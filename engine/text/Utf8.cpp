@@ -51,24 +51,6 @@ char32_t Utf8::Next(std::string_view text, size_t& pos) {
     return IsValidScalar(codepoint, length) ? codepoint : kReplacement;
 }
 
-void Utf8::Append(std::string& out, char32_t codepoint) {
-    if (codepoint < 0x80) {
-        out += static_cast<char>(codepoint);
-    } else if (codepoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codepoint >> 6));
-        out += static_cast<char>(0x80 | (codepoint & 0x3F));
-    } else if (codepoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codepoint >> 12));
-        out += static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codepoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codepoint >> 18));
-        out += static_cast<char>(0x80 | ((codepoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codepoint & 0x3F));
-    }
-}
-
 std::u32string Utf8::Decode(std::string_view text) {
     std::u32string codepoints;
     for (size_t pos = 0; pos < text.size();) codepoints += Next(text, pos);

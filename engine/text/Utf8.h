@@ -1,18 +1,16 @@
 #pragma once
-// UTF-8 decoding and encoding for text that comes from the game's strings.
+// UTF-8 decoding for text that comes from the game's strings.
 
 #include <string>
 #include <string_view>
 
 namespace satchel::text {
 
-/// Converts between UTF-8 bytes and Unicode code points.
+/// Reads Unicode code points from UTF-8 bytes.
 class Utf8 {
 public:
     /// The code point starting at `pos`; moves `pos` past it. Broken bytes read as U+FFFD.
     static char32_t Next(std::string_view text, size_t& pos);
-    /// Appends the UTF-8 form of a code point.
-    static void Append(std::string& out, char32_t codepoint);
     /// Every code point of a UTF-8 string.
     static std::u32string Decode(std::string_view text);
     /// The number of code points in a UTF-8 string.

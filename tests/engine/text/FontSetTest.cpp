@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/text/FontLocator.h"
 #include "engine/text/FontSet.h"
 
 namespace satchel::text {
@@ -32,6 +33,14 @@ protected:
     static FontSet* fonts;
 };
 FontSet* LoadedFontsTest::fonts = nullptr;
+
+TEST_F(LoadedFontsTest, LoadsTheLocatedFontsInOrder) {
+    const FontLocator::Result found = FontLocator::Locate(FontRequest{});
+    ASSERT_EQ(fonts->FontCount(), static_cast<int>(found.sources.size()));
+    for (int font = 0; font < fonts->FontCount(); ++font) {
+        EXPECT_EQ(fonts->Font(font).Regular().File(), found.sources[font].regular);
+    }
+}
 
 TEST_F(LoadedFontsTest, PerGlyphFallbackToTheSecondFont) {
     ASSERT_EQ(fonts->FontCount(), 2);
