@@ -1,0 +1,336 @@
+#include "src/maze/UnifiedMazeGenerator.h"
+
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/math/Mathf.h"
+#include "src/monsters/MonsterController.h"
+
+namespace satchel {
+
+namespace {
+
+// Neighbour order used throughout: up, right, down, left.
+constexpr std::array<Vec2Int, 4> kNeighbourOrder = {Vec2Int::up(), Vec2Int::right(),
+                                                    Vec2Int::down(), Vec2Int::left()};
+
+}  // namespace
+
+void UnifiedMazeGenerator::Start() {
+    if (generateOnStart) GenerateMaze();
+}
+
+// ---- generation ----
+
+void UnifiedMazeGenerator::GenerateMaze() {
+    ClearOldMaze();
+    for (int attempt = 1; attempt <= maxGenerationAttempts; ++attempt) {
+        InitializeGrid();
+        if (generatorType == GeneratorType::Grid) {
+            GenerateMazePathsGrid();
+            SetEntranceAndExitGrid();
+        } else {
+            GenerateMazePathsRobust();
+            SetEntranceAndExitRobust();
+        }
+        if (FindSolutionPath()) {
+            Log::Info(Format("Maze generated successfully in {0} attempt(s)", attempt));
+            RenderMaze();
+            VisualizeSolutionPath();
+            PlaceItems();
+            PlaceMonsters();
+            FindAndPlaceChests();
+            isMazeReadyInternal = true;
+            return;
+        }
+        Log::Warning(Format("Maze generation attempt {0} failed - no path found", attempt));
+    }
+    Log::Error("Failed to generate valid maze after " + std::to_string(maxGenerationAttempts) +
+               " attempts");
+}
+
+void UnifiedMazeGenerator::ClearOldMaze() {
+    Transform* self = transform();
+    while (self->childCount() > 0) DestroyImmediate(self->GetChild(0)->gameObject());
+}
+
+void UnifiedMazeGenerator::InitializeGrid() {
+    mazeGrid = Grid2D<CellType>(width + 2, height + 2, CellType::Wall);
+}
+
+void UnifiedMazeGenerator::ShuffleDirections(Directions& dirs) {
+    for (int i = 0; i < 4; ++i) std::swap(dirs[i], dirs[Random::Range(i, 4)]);
+}
+
+bool UnifiedMazeGenerator::IsInsideInterior(Vec2Int p) const {
+    return p.x > 0 && p.x < width + 1 && p.y > 0 && p.y < height + 1;
+}
+
+bool UnifiedMazeGenerator::IsOpen(Vec2Int p) const {
+    return mazeGrid.Contains(p) && mazeGrid[p] != CellType::Wall;
+}
+
+// Depth-first carving over the lattice two cells apart: a popped cell opens all of its
+// closed lattice neighbours at once, in the order of one shared, reshuffled list.
+void UnifiedMazeGenerator::CarveFrom(Vec2Int start, Directions directions) {
+    std::vector<Vec2Int> stack{start};
+    mazeGrid[start] = CellType::Path;
+    while (!stack.empty()) {
+        Vec2Int cell = stack.back();
+        stack.pop_back();
+        ShuffleDirections(directions);
+        for (Vec2Int d : directions) {
+            Vec2Int next = cell + d * 2;
+            if (!IsInsideInterior(next) || mazeGrid[next] != CellType::Wall) continue;
+            mazeGrid[cell + d] = CellType::Path;
+            mazeGrid[next] = CellType::Path;
+            stack.push_back(next);
+        }
+    }
+}
+
+void UnifiedMazeGenerator::GenerateMazePathsRobust() {
+    if (width - 2 < 2 || height - 2 < 2) {
+        Log::Error("Maze dimensions too small for generation");
+        return;
+    }
+    CarveFrom({1, 1}, kNeighbourOrder);
+}
+
+void UnifiedMazeGenerator::GenerateMazePathsGrid() {
+    int x = Random::Range(1, width);
+    int y = Random::Range(1, height);
+    CarveFrom({x, y}, kNeighbourOrder);
+}
+
+void UnifiedMazeGenerator::SetEntranceAndExitRobust() {
+    int middle = width / 2;
+    entrance = {middle, 0};
+    exit = {middle, height + 1};
+    mazeGrid[entrance] = CellType::Entrance;
+    mazeGrid[{middle, 1}] = CellType::Path;
+    mazeGrid[exit] = CellType::Exit;
+    mazeGrid[{middle, height}] = CellType::Path;
+}
+
+void UnifiedMazeGenerator::SetEntranceAndExitGrid() {
+    entrance = {1, 0};
+    exit = {width, height + 1};
+    mazeGrid[entrance] = CellType::Entrance;
+    mazeGrid[{1, 1}] = CellType::Path;
+    mazeGrid[exit] = CellType::Exit;
+    mazeGrid[{width, height}] = CellType::Path;
+}
+
+// ---- paths ----
+
+std::optional<std::vector<Vec2Int>> UnifiedMazeGenerator::SearchPath(Vec2Int start) const {
+    if (mazeGrid.empty()) return std::nullopt;
+    std::unordered_map<Vec2Int, Vec2Int, Vec2IntHash> cameFrom{{start, start}};
+    std::deque<Vec2Int> queue{start};
+    bool reached = false;
+    while (!queue.empty()) {
+        Vec2Int cell = queue.front();
+        queue.pop_front();
+        if (cell == exit) {
+            reached = true;
+            break;
+        }
+        for (Vec2Int d : kNeighbourOrder) {
+            Vec2Int next = cell + d;
+            if (!IsOpen(next) || cameFrom.count(next)) continue;
+            cameFrom[next] = cell;
+            queue.push_back(next);
+        }
+    }
+    if (!reached) return std::nullopt;
+    std::vector<Vec2Int> path;
+    for (Vec2Int cell = exit; cell != start; cell = cameFrom[cell]) path.push_back(cell);
+    path.push_back(start);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+bool UnifiedMazeGenerator::FindSolutionPath() {
+    solutionPath.clear();
+    auto path = SearchPath(entrance);
+    if (!path) return false;
+    solutionPath = std::move(*path);
+    return true;
+}
+
+std::optional<std::vector<Vec2Int>> UnifiedMazeGenerator::FindPathFromPosition(
+    Vec2Int startGridPos) const {
+    return SearchPath(startGridPos);
+}
+
+std::vector<Vec2Int> UnifiedMazeGenerator::GetSolutionPath() const {
+    return solutionPathForMonsters.value_or(std::vector<Vec2Int>{});
+}
+
+// ---- grid and world ----
+
+Vec3 UnifiedMazeGenerator::GridToWorldPosition(Vec2Int p) const {
+    float originX = (cellSize * -(width + 1)) * 0.5f;
+    float originZ = (cellSize * -(height + 1)) * 0.5f;
+    return {cellSize * p.x + originX, 0.0f, cellSize * p.y + originZ};
+}
+
+Vec2Int UnifiedMazeGenerator::WorldToGridPosition(Vec3 world) const {
+    float originX = (cellSize * -(width + 1)) * 0.5f;
+    float originZ = (cellSize * -(height + 1)) * 0.5f;
+    int x = Mathf::RoundToInt((world.x - originX) / cellSize);
+    int y = Mathf::RoundToInt((world.z - originZ) / cellSize);
+    return {Mathf::Clamp(x, 0, width + 1), Mathf::Clamp(y, 0, height + 1)};
+}
+
+Vec3 UnifiedMazeGenerator::GetPlayerSpawnPosition() const {
+    return GridToWorldPosition({entrance.x, entrance.y + 1});
+}
+
+// ---- building the level ----
+
+void UnifiedMazeGenerator::RenderMaze() {
+    Transform* self = transform();
+    for (int x = 0; x <= width + 1; ++x) {
+        for (int y = 0; y <= height + 1; ++y) {
+            CellType cell = mazeGrid.At(x, y);
+            Vec3 p = GridToWorldPosition({x, y});
+            if (cell != CellType::Wall && floorTemplate) {
+                GameObject* floor =
+                    Instantiate(floorTemplate, p + Vec3{0, -0.5f, 0}, Quat::identity(), self);
+                floor->transform()->SetLocalScale({cellSize * 0.1f, 0.1f, cellSize * 0.1f});
+            }
+            if (cell == CellType::Exit && exitTemplate) {
+                Instantiate(exitTemplate, p, Quat::identity(), self);
+            } else if (cell == CellType::Entrance && entranceTemplate) {
+                Instantiate(entranceTemplate, p, Quat::identity(), self);
+            } else if (cell == CellType::Wall && wallTemplate) {
+                GameObject* wall = Instantiate(wallTemplate, p, Quat::identity(), self);
+                wall->transform()->SetLocalScale({cellSize, cellSize, cellSize});
+            }
+        }
+    }
+}
+
+GameObject* UnifiedMazeGenerator::PlaceMarker(const Template& marker, Vec2Int cell,
+                                              float markerHeight, Color /*color*/) {
+    Vec3 p = GridToWorldPosition(cell);
+    return Instantiate(marker, {p.x, markerHeight, p.z}, Quat::identity(), transform());
+}
+
+void UnifiedMazeGenerator::VisualizeSolutionPath() {
+    if (!showPath || !pathMarkerTemplate || solutionPath.empty()) return;
+    for (Vec2Int cell : solutionPath) PlaceMarker(pathMarkerTemplate, cell, pathMarkerHeight, pathColor);
+}
+
+void UnifiedMazeGenerator::VisualizePlayerPath(const std::optional<std::vector<Vec2Int>>& path) {
+    ClearPlayerPath();
+    if (!path || path->empty() || !playerPathMarkerTemplate) return;
+    for (Vec2Int cell : *path) {
+        playerPathMarkers.push_back(
+            PlaceMarker(playerPathMarkerTemplate, cell, playerPathHeight, playerPathColor));
+    }
+}
+
+void UnifiedMazeGenerator::ClearPlayerPath() {
+    for (auto& marker : playerPathMarkers) {
+        if (marker) Destroy(marker.get());
+    }
+    playerPathMarkers.clear();
+}
+
+void UnifiedMazeGenerator::PlaceItems() {
+    float total = TotalWeight(itemSettings);
+    if (itemSettings.empty() || !(total > std::numeric_limits<float>::denorm_min())) return;
+    for (int x = 1; x <= width; ++x) {
+        for (int y = 1; y <= height; ++y) {
+            if (mazeGrid.At(x, y) != CellType::Path || Random::value() >= itemDensity) continue;
+            const SpawnSetting* row = ChooseWeighted(itemSettings, total);
+            if (row->templateObject)
+                Instantiate(row->templateObject, GridToWorldPosition({x, y}), Quat::identity(),
+                            transform());
+        }
+    }
+}
+
+void UnifiedMazeGenerator::PlaceMonsters() {
+    for (auto& monster : activeMonsters) {
+        if (monster) Destroy(monster->gameObject());
+    }
+    activeMonsters.clear();
+    if (monsterSettings.empty() || solutionPath.size() < 3) return;
+    solutionPathForMonsters = solutionPath;
+    float total = TotalWeight(monsterSettings);
+    if (total <= 0.0f) return;
+    int count = Mathf::RoundToInt(monsterSpawnDensity * static_cast<float>(solutionPath.size()));
+    if (count < 1) {
+        count = 1;
+    } else if (count > maxMonsters) {
+        count = maxMonsters;
+    }
+    std::vector<Vec2Int> candidates(solutionPath.begin() + 1, solutionPath.end() - 1);
+    for (int i = 0; i < count && !candidates.empty(); ++i) {
+        int index = Random::Range(0, static_cast<int>(candidates.size()));
+        Vec2Int cell = candidates[index];
+        candidates.erase(candidates.begin() + index);
+        const SpawnSetting* row = ChooseWeighted(monsterSettings, total);
+        if (row->templateObject) SpawnMonsterAt(row->templateObject, cell);
+    }
+}
+
+void UnifiedMazeGenerator::SpawnMonsterAt(const Template& monsterTemplate, Vec2Int gridPos) {
+    Vec3 world = GridToWorldPosition(gridPos);
+    GameObject* monster =
+        Instantiate(monsterTemplate, {world.x, 1.0f, world.z}, Quat::identity(), transform());
+    auto* controller = monster->GetComponent<MonsterController>();
+    if (!controller) {
+        Log::Error("Monster template '" + monsterTemplate.name() +
+                   "' has no MonsterController component; the monster is not placed");
+        DestroyImmediate(monster);
+        return;
+    }
+    controller->Initialize(this, gridPos);
+    activeMonsters.push_back(controller);
+}
+
+bool UnifiedMazeGenerator::IsDeadEnd(Vec2Int pos) const {
+    int walls = 0;
+    for (Vec2Int d : kNeighbourOrder) walls += IsOpen(pos + d) ? 0 : 1;
+    return walls == 3;
+}
+
+Vec2Int UnifiedMazeGenerator::GetDeadOpenDirection(Vec2Int pos) const {
+    for (Vec2Int d : kNeighbourOrder) {
+        if (IsOpen(pos + d)) return d;
+    }
+    return Vec2Int::zero();
+}
+
+void UnifiedMazeGenerator::FindAndPlaceChests() {
+    float total = TotalWeight(chestSettings);
+    if (chestSettings.empty() || total <= 0.0f) return;
+    for (int x = 1; x <= width; ++x) {
+        for (int y = 1; y <= height; ++y) {
+            if (mazeGrid.At(x, y) != CellType::Path || !IsDeadEnd({x, y})) continue;
+            if (Random::value() < chestSpawnProbability) PlaceSingleChest({x, y}, total);
+        }
+    }
+}
+
+void UnifiedMazeGenerator::PlaceSingleChest(Vec2Int gridPos, float totalWeight) {
+    const SpawnSetting* row = ChooseWeighted(chestSettings, totalWeight);
+    if (!row->templateObject) return;
+    Vec2Int d = GetDeadOpenDirection(gridPos);
+    Quat facing = Quat::LookRotation({static_cast<float>(d.x), 0.0f, static_cast<float>(d.y)});
+    Instantiate(row->templateObject, GridToWorldPosition(gridPos), facing, transform());
+}
+
+}  // namespace satchel

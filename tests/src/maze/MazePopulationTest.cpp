@@ -1,0 +1,115 @@
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "src/monsters/MonsterController.h"
+#include "tests/src/maze/MazeFixture.h"
+
+namespace satchel {
+namespace {
+
+using testing::MazeFixture;
+using testing::Named;
+
+Template Monster() {
+    return Template("Monster", [](Transform* parent) {
+        auto* go = GameObject::Create("Monster", parent);
+        go->AddComponent<MonsterController>();
+        return go;
+    });
+}
+
+class MazePopulationTest : public MazeFixture {};
+
+TEST_F(MazePopulationTest, ItemsLandOnEveryCorridorCellButNeverOnEntranceOrExit) {
+    generator->width = generator->height = 9;
+    generator->itemDensity = 1.0f;
+    generator->itemSettings = {{Named("Item"), 1.0f}};
+    generator->GenerateMaze();
+    int corridor = 0;
+    for (int x = 1; x <= 9; ++x)
+        for (int y = 1; y <= 9; ++y) corridor += generator->mazeGrid.At(x, y) == Cell::Path;
+    auto items = Built("Item");
+    EXPECT_EQ(static_cast<int>(items.size()), corridor);
+    for (Transform* item : items) {
+        Vec2Int cell = generator->WorldToGridPosition(item->position());
+        EXPECT_EQ(generator->mazeGrid[cell], Cell::Path);
+    }
+}
+
+TEST_F(MazePopulationTest, ZeroWeightItemsAreNotPlaced) {
+    generator->itemDensity = 1.0f;
+    generator->itemSettings = {{Named("Item"), 0.0f}};
+    generator->GenerateMaze();
+    EXPECT_TRUE(Built("Item").empty());
+}
+
+TEST_F(MazePopulationTest, ChestsOnlyInDeadEndsFacingTheOpenSide) {
+    generator->width = generator->height = 15;
+    generator->chestSpawnProbability = 1.0f;
+    generator->chestSettings = {{Named("Chest"), 5.0f}};
+    generator->GenerateMaze();
+    int deadEnds = 0;
+    for (int x = 1; x <= 15; ++x)
+        for (int y = 1; y <= 15; ++y)
+            deadEnds += generator->mazeGrid.At(x, y) == Cell::Path && generator->IsDeadEnd({x, y});
+    auto chests = Built("Chest");
+    ASSERT_GT(deadEnds, 0);
+    EXPECT_EQ(static_cast<int>(chests.size()), deadEnds);
+    for (Transform* chest : chests) {
+        Vec2Int cell = generator->WorldToGridPosition(chest->position());
+        EXPECT_TRUE(generator->IsDeadEnd(cell));
+        Vec3 f = chest->forward();
+        Vec2Int facing{Mathf::RoundToInt(f.x), Mathf::RoundToInt(f.z)};
+        EXPECT_EQ(facing, generator->GetDeadOpenDirection(cell));
+        EXPECT_NE(generator->mazeGrid[cell + facing], Cell::Wall);
+    }
+}
+
+TEST_F(MazePopulationTest, MonsterCountRules) {
+    struct Case {
+        int width, height;
+        float density;
+        int maxMonsters;
+        int want;
+    };
+    const Case cases[] = {
+        {9, 9, 0.0f, 5, 1},   // below one is raised to one
+        {9, 9, 0.0f, 0, 1},   // ...before the upper bound is looked at
+        {9, 9, 0.5f, 0, 0},   // a positive count is clamped to zero
+        {9, 9, 0.5f, 3, 3},
+        {5, 1, 5.0f, 5, 1},   // a three-cell path has one candidate
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        generator->width = c.width;
+        generator->height = c.height;
+        generator->monsterSpawnDensity = c.density;
+        generator->maxMonsters = c.maxMonsters;
+        generator->monsterSettings = {{Monster(), 1.0f}};
+        generator->GenerateMaze();
+        World::Get().Step(0.02f);
+        ASSERT_EQ(static_cast<int>(Built("Monster").size()), c.want) << c.width << "x" << c.height;
+        EXPECT_EQ(static_cast<int>(generator->activeMonsters.size()), c.want);
+        const auto& path = generator->solutionPath;
+        for (auto& monster : generator->activeMonsters) {
+            Vec2Int cell = monster->currentGridPosition;
+            EXPECT_NE(std::find(path.begin() + 1, path.end() - 1, cell), path.end() - 1);
+            EXPECT_FLOAT_EQ(monster->transform()->position().y, 1.0f);
+            EXPECT_EQ(monster->mazeGenerator.get(), generator);
+        }
+    }
+}
+
+TEST_F(MazePopulationTest, MonsterTemplateWithoutAControllerIsReportedAndRemoved) {
+    generator->width = generator->height = 9;
+    generator->monsterSettings = {{Named("Statue"), 1.0f}};
+    generator->chestSpawnProbability = 1.0f;
+    generator->chestSettings = {{Named("Chest"), 1.0f}};
+    generator->GenerateMaze();
+    EXPECT_TRUE(Log::Contains("Statue", LogLevel::Error));
+    EXPECT_TRUE(Built("Statue").empty());
+    EXPECT_FALSE(Built("Chest").empty());
+    EXPECT_EQ(generator->GetSolutionPath(), generator->solutionPath);
+}
+
+}  // namespace
+}  // namespace satchel
