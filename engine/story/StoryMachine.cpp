@@ -1,0 +1,765 @@
+#include "engine/story/StoryMachine.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/story/NativeOperations.h"
+#include "engine/story/ParkMillerRandom.h"
+
+namespace satchel::story {
+
+namespace {
+
+using Op = Instruction::Op;
+using Kind = CallFrame::Kind;
+
+// Bits of a choice point's "flg".
+constexpr int HasCondition = 1;
+constexpr int HasStartContent = 2;
+constexpr int HasChoiceOnlyContent = 4;
+constexpr int IsInvisibleDefault = 8;
+constexpr int OnceOnly = 16;
+
+std::string TrimSpaces(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+StoryThread ThreadAt(Position position) {
+    StoryThread thread;
+    thread.frames.emplace_back(Kind::Flow, position);
+    return thread;
+}
+
+}  // namespace
+
+StoryMachine::StoryMachine(const StoryProgram& program, Reporter reporter)
+    : program(program), reporter(std::move(reporter)) {
+    state.threads.push_back(ThreadAt(Position{}));
+}
+
+void StoryMachine::Start() {
+    state.globals.assign(program.globalNames.size(), Value());
+    state.visitCounts.assign(program.countedContainers.size(), 0);
+    state.lastVisitTurns.assign(program.countedContainers.size(), -1);
+    if (program.globalDecl != nullptr) {
+        state.threads = {ThreadAt(Normalize(Position{program.globalDecl, 0}))};
+        while (CanContinue()) Step();
+    }
+    state.threads = {ThreadAt(Normalize(Position{program.root, 0}))};
+    state.output.Clear();
+    state.evaluationStack.clear();
+    state.choices.clear();
+    state.changedGlobals.clear();
+    state.stoppedSafely = false;
+}
+
+std::string StoryMachine::Continue(std::vector<std::string>& tags) {
+    state.output.Clear();
+    for (StoryThread& thread : state.threads) {
+        for (CallFrame& frame : thread.frames) frame.outputStart = 0;
+    }
+    state.stoppedSafely = false;
+    std::optional<Snapshot> snapshot;
+    bool restored = false;
+    while (!failed) {
+        Step();
+        if (!failed && state.frame().position.IsNull()) FollowDefaultChoice();
+        if (failed) break;
+        if (!state.output.CapturingString()) {
+            const Lookahead verdict = snapshot ? Compare(*snapshot) : Lookahead::Keep;
+            if (verdict == Lookahead::Restore) {
+                state = std::move(snapshot->state);
+                restored = true;
+                break;
+            }
+            if (verdict == Lookahead::Discard) snapshot.reset();
+            if (state.output.EndsInNewline()) {
+                if (!CanContinue()) {
+                    snapshot.reset();
+                } else if (!snapshot) {
+                    snapshot = Snapshot{state, state.output.Text(), state.output.Tags().size()};
+                }
+            }
+        }
+        if (!CanContinue()) break;
+    }
+    if (!restored && !failed) CheckRanOut();
+    tags = state.output.Tags();
+    return state.output.Text();
+}
+
+StoryMachine::Lookahead StoryMachine::Compare(const Snapshot& snapshot) const {
+    if (state.output.version() == snapshot.state.output.version()) return Lookahead::Keep;
+    const std::string text = state.output.Text();
+    if (text.size() < snapshot.text.size() ||
+        text.compare(0, snapshot.text.size(), snapshot.text) != 0) {
+        return Lookahead::Discard;
+    }
+    if (state.output.Tags().size() > snapshot.tagCount) return Lookahead::Restore;
+    const bool grew = text.find_first_not_of(" \t", snapshot.text.size()) != std::string::npos;
+    return grew ? Lookahead::Restore : Lookahead::Keep;
+}
+
+void StoryMachine::CheckRanOut() {
+    if (CanContinue() || !state.choices.empty() || state.stoppedSafely) return;
+    if (state.frame().kind == Kind::Tunnel) {
+        Fail("unexpectedly reached end of content. Do you need a '->->' to return from a tunnel?");
+    } else {
+        Fail("ran out of content. Do you need a '-> DONE' or '-> END'?");
+    }
+}
+
+bool StoryMachine::Choose(std::size_t visibleIndex) {
+    std::size_t seen = 0;
+    for (PendingChoice& choice : state.choices) {
+        if (choice.invisibleDefault) continue;
+        if (seen++ == visibleIndex) {
+            FollowChoice(std::move(choice), true);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool StoryMachine::HasVisibleChoice() const {
+    return std::any_of(state.choices.begin(), state.choices.end(),
+                       [](const PendingChoice& choice) { return !choice.invisibleDefault; });
+}
+
+bool StoryMachine::FollowDefaultChoice() {
+    if (HasVisibleChoice()) return false;
+    for (PendingChoice& choice : state.choices) {
+        if (choice.invisibleDefault) {
+            FollowChoice(std::move(choice), false);
+            return true;
+        }
+    }
+    return false;
+}
+
+void StoryMachine::FollowChoice(PendingChoice choice, bool nextTurn) {
+    state.threads = {std::move(choice.thread)};
+    state.choices.clear();
+    state.stoppedSafely = false;
+    if (nextTurn) ++state.turnIndex;
+    JumpTo(choice.target);
+}
+
+void StoryMachine::Fail(const std::string& message) {
+    failed = true;
+    reporter("story error: " + message + Where(), true);
+}
+
+void StoryMachine::Warn(const std::string& message) {
+    reporter("story warning: " + message + Where(), false);
+}
+
+std::string StoryMachine::Where() const {
+    if (executing.IsNull()) return "";
+    const Container& container = *executing.container;
+    return " (at " + (container.path.empty() ? "" : container.path + ".") +
+           std::to_string(executing.index) + ")";
+}
+
+// --- stepping ---------------------------------------------------------------------------
+
+Position StoryMachine::Normalize(Position position) {
+    while (position.container != nullptr &&
+           position.index >= static_cast<int>(position.container->content.size())) {
+        const Container* container = position.container;
+        position = container->indexInParent >= 0
+                       ? Position{container->parent, container->indexInParent + 1}
+                       : Position{};
+    }
+    return position;
+}
+
+void StoryMachine::Step() {
+    Position at = state.frame().position;
+    while (at.container->content[at.index].op == Op::EnterContainer) {
+        const Container* child = at.container->content[at.index].child;
+        Count(*child);
+        at = Normalize(Position{child, 0});
+        state.frame().position = at;
+        if (at.IsNull()) {
+            HandleRanOut();
+            return;
+        }
+    }
+    state.thread().previous = at;
+    executing = at;
+    jumped = false;
+    Execute(at.container->content[at.index], at);
+    if (!jumped) Advance();
+}
+
+void StoryMachine::Advance() {
+    CallFrame& frame = state.frame();
+    frame.position = Normalize(Position{frame.position.container, frame.position.index + 1});
+    if (frame.position.IsNull()) HandleRanOut();
+}
+
+void StoryMachine::ResumeAfterPop() {
+    CallFrame& frame = state.frame();
+    frame.position = Normalize(frame.position);
+    if (frame.position.IsNull()) HandleRanOut();
+}
+
+void StoryMachine::HandleRanOut() {
+    // A function that runs out returns; a thread that runs out ends and its parent goes on.
+    if (state.frame().kind == Kind::Function) {
+        ReturnFromFunction(true);
+    } else if (state.threads.size() > 1) {
+        state.threads.pop_back();
+        ResumeAfterPop();
+    }
+}
+
+void StoryMachine::JumpTo(Position target) {
+    const Position to = Normalize(target);
+    VisitOnJump(state.thread().previous, to);
+    state.frame().position = to;
+    jumped = true;
+    if (to.IsNull()) HandleRanOut();
+}
+
+void StoryMachine::Divert(Position target, Position at) {
+    if (state.forkOnNextDivert) {
+        state.forkOnNextDivert = false;
+        StoryThread fork = state.thread();
+        state.frame().position = Position{at.container, at.index + 1};
+        state.threads.push_back(std::move(fork));
+    }
+    JumpTo(target);
+}
+
+void StoryMachine::Call(Kind kind, Position target, Position at) {
+    state.frame().position = Position{at.container, at.index + 1};
+    CallFrame frame(kind, Position{});
+    frame.outputStart = state.output.size();
+    state.thread().frames.push_back(std::move(frame));
+    JumpTo(target);
+}
+
+void StoryMachine::ReturnFromFunction(bool implicit) {
+    if (state.frame().kind != Kind::Function) {
+        Fail("return outside a function");
+        return;
+    }
+    state.output.TrimFunctionOutput(state.frame().outputStart);
+    state.thread().frames.pop_back();
+    if (implicit && state.frame().evaluating) state.evaluationStack.emplace_back();
+    jumped = true;
+    ResumeAfterPop();
+}
+
+void StoryMachine::ReturnFromTunnel() {
+    const Value next = Pop();
+    if (state.frame().kind != Kind::Tunnel) {
+        Fail("'->->' outside a tunnel");
+        return;
+    }
+    state.thread().frames.pop_back();
+    jumped = true;
+    if (next.Is(Value::Type::DivertTarget)) {
+        JumpTo(next.AsDivertTarget().target);
+    } else {
+        ResumeAfterPop();
+    }
+}
+
+void StoryMachine::Done() {
+    jumped = true;
+    if (state.threads.size() > 1) {
+        state.threads.pop_back();
+        ResumeAfterPop();
+        return;
+    }
+    state.frame().position = Position{};
+    state.stoppedSafely = true;
+}
+
+void StoryMachine::End() {
+    jumped = true;
+    state.threads = {ThreadAt(Position{})};
+    state.choices.clear();
+    state.stoppedSafely = true;
+}
+
+void StoryMachine::VisitOnJump(Position from, Position to) {
+    bool atStart = to.index == 0;
+    for (const Container* c = to.container; c != nullptr; c = c->parent) {
+        const bool wasInside = from.container != nullptr && c->Encloses(from.container);
+        const bool startOnly = (c->flags & Container::CountAtStartOnly) != 0;
+        if (startOnly ? atStart : !wasInside) Count(*c);
+        if (wasInside && !startOnly) break;
+        atStart = atStart && c->indexInParent == 0;
+    }
+}
+
+void StoryMachine::Count(const Container& container) {
+    if (container.countSlot < 0) return;
+    ++state.visitCounts[container.countSlot];
+    state.lastVisitTurns[container.countSlot] = state.turnIndex;
+}
+
+int StoryMachine::VisitCountOf(const Container& container) const {
+    return container.countSlot < 0 ? 0 : state.visitCounts[container.countSlot];
+}
+
+// --- executing --------------------------------------------------------------------------
+
+void StoryMachine::Execute(const Instruction& instruction, Position at) {
+    switch (instruction.op) {
+        case Op::PushValue:
+            if (state.frame().evaluating) {
+                PushValue(instruction.value);
+            } else {
+                Print(instruction.value);
+            }
+            return;
+        case Op::Glue:
+            state.output.PushGlue();
+            return;
+        case Op::ReadVariable:
+            state.evaluationStack.push_back(
+                ReadVariable(instruction.name, instruction.slot, instruction.value));
+            return;
+        case Op::AssignGlobal: {
+            Value value = Pop();
+            if (instruction.slot >= 0) {
+                SetGlobal(instruction.slot, std::move(value));
+            } else {
+                AssignTemp(instruction.name, std::move(value));
+            }
+            return;
+        }
+        case Op::AssignTemp: {
+            Value value = Pop();
+            if (instruction.reassign) {
+                AssignTemp(instruction.name, std::move(value));
+            } else {
+                state.frame().SetTemp(instruction.name, std::move(value));
+            }
+            return;
+        }
+        case Op::ChoicePoint:
+            OfferChoice(instruction);
+            return;
+        case Op::LegacyTag:
+            state.output.PushTag(instruction.name);
+            return;
+        case Op::CallNative: {
+            const int arity = NativeOperations::Arity(instruction.native);
+            if (static_cast<int>(state.evaluationStack.size()) < arity) {
+                Fail("evaluation stack is empty");
+                return;
+            }
+            const Value* operands =
+                state.evaluationStack.data() + state.evaluationStack.size() - arity;
+            Value result;
+            std::string error;
+            if (!NativeOperations::Apply(instruction.native, operands, result, error)) {
+                Fail(error);
+                return;
+            }
+            state.evaluationStack.resize(state.evaluationStack.size() - arity);
+            state.evaluationStack.push_back(std::move(result));
+            return;
+        }
+        default:
+            ExecuteFlow(instruction, at);
+    }
+}
+
+void StoryMachine::ExecuteFlow(const Instruction& instruction, Position at) {
+    switch (instruction.op) {
+        case Op::Divert:
+            if (!instruction.conditional || Pop().IsTruthy()) Divert(instruction.target, at);
+            return;
+        case Op::DivertToVariable: {
+            if (instruction.conditional && !Pop().IsTruthy()) return;
+            const Value target = ReadVariable(instruction.name, instruction.slot, Value());
+            if (!target.Is(Value::Type::DivertTarget)) {
+                Fail("variable '" + instruction.name + "' holds no divert target");
+                return;
+            }
+            Divert(target.AsDivertTarget().target, at);
+            return;
+        }
+        case Op::CallFunction:
+            Call(Kind::Function, instruction.target, at);
+            return;
+        case Op::CallTunnel:
+            Call(Kind::Tunnel, instruction.target, at);
+            return;
+        case Op::CallExternal:
+            // The game binds no functions: an external runs the story's own fallback.
+            if (instruction.target.IsNull()) {
+                Fail("missing function binding for external '" + instruction.name + "'");
+            } else {
+                Call(Kind::Function, instruction.target, at);
+            }
+            return;
+        case Op::ReturnFromFunction:
+            ReturnFromFunction(false);
+            return;
+        case Op::ReturnFromTunnel:
+            ReturnFromTunnel();
+            return;
+        case Op::Done:
+            Done();
+            return;
+        case Op::End:
+            End();
+            return;
+        case Op::StartThread:
+            state.forkOnNextDivert = true;
+            return;
+        default:
+            ExecuteCommand(instruction, at);
+    }
+}
+
+void StoryMachine::ExecuteCommand(const Instruction& instruction, Position at) {
+    CallFrame& frame = state.frame();
+    switch (instruction.op) {
+        case Op::BeginEvaluation:
+            if (frame.evaluating) Fail("Already in expression evaluation?");
+            frame.evaluating = true;
+            return;
+        case Op::EndEvaluation:
+            frame.evaluating = false;
+            return;
+        case Op::Output:
+            Print(Pop());
+            return;
+        case Op::Pop:
+            Pop();
+            return;
+        case Op::Duplicate:
+            if (state.evaluationStack.empty()) {
+                Fail("evaluation stack is empty");
+            } else {
+                state.evaluationStack.push_back(state.evaluationStack.back());
+            }
+            return;
+        case Op::BeginString:
+            state.output.BeginString();
+            frame.evaluating = false;
+            return;
+        case Op::EndString: {
+            std::string text;
+            state.output.EndString(text, state.choiceTags);
+            frame.evaluating = true;
+            state.evaluationStack.emplace_back(std::move(text));
+            return;
+        }
+        case Op::BeginTag:
+            state.output.BeginTag();
+            return;
+        case Op::EndTag:
+            state.output.EndTag();
+            return;
+        case Op::NoOp:
+            return;
+        default:
+            ExecuteCounting(instruction, at);
+    }
+}
+
+void StoryMachine::ExecuteCounting(const Instruction& instruction, Position at) {
+    switch (instruction.op) {
+        case Op::ReadCount: {
+            const Container& target = *instruction.target.container;
+            if (!(target.flags & Container::CountVisits)) {
+                Fail("Read count for target (" + target.path + ") unknown.");
+                return;
+            }
+            state.evaluationStack.emplace_back(VisitCountOf(target));
+            return;
+        }
+        case Op::Visit:
+            state.evaluationStack.emplace_back(VisitCountOf(*at.container) - 1);
+            return;
+        case Op::Turn:
+            state.evaluationStack.emplace_back(state.turnIndex);
+            return;
+        case Op::TurnsSince:
+        case Op::ReadCountOf: {
+            const Value target = Pop();
+            if (!target.Is(Value::Type::DivertTarget)) {
+                Fail("expected a divert target");
+                return;
+            }
+            const Container& container = *target.AsDivertTarget().target.container;
+            if (instruction.op == Op::ReadCountOf) {
+                state.evaluationStack.emplace_back(VisitCountOf(container));
+                return;
+            }
+            if (!(container.flags & Container::CountTurns)) {
+                Fail("TURNS_SINCE() for target (" + container.path + ") unknown.");
+                return;
+            }
+            const int last = state.lastVisitTurns[container.countSlot];
+            state.evaluationStack.emplace_back(last < 0 ? -1 : state.turnIndex - last);
+            return;
+        }
+        case Op::ChoiceCount:
+            state.evaluationStack.emplace_back(static_cast<int>(state.choices.size()));
+            return;
+        case Op::Shuffle: {
+            const std::int64_t count = PopInt();
+            const std::int64_t loop = PopInt();
+            if (failed || count <= 0) return;
+            // Seeded by the container's path, so each shuffle has its own order per pass.
+            const std::string& path = at.container->path;
+            const int hash = std::accumulate(path.begin(), path.end(), 0, [](int sum, char c) {
+                return sum + static_cast<unsigned char>(c);
+            });
+            ParkMillerRandom random(hash + loop / count + state.storySeed);
+            std::vector<std::int64_t> remaining(static_cast<std::size_t>(count));
+            std::iota(remaining.begin(), remaining.end(), 0);
+            std::int64_t chosen = 0;
+            for (std::int64_t i = 0; i <= loop % count; ++i) {
+                const auto pick = static_cast<std::size_t>(random.Next()) % remaining.size();
+                chosen = remaining[pick];
+                remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(pick));
+            }
+            state.evaluationStack.emplace_back(chosen);
+            return;
+        }
+        default:
+            ExecuteRandom(instruction);
+    }
+}
+
+void StoryMachine::ExecuteRandom(const Instruction& instruction) {
+    switch (instruction.op) {
+        case Op::Random: {
+            const std::int64_t max = PopInt();
+            const std::int64_t min = PopInt();
+            if (failed) return;
+            if (max < min) {
+                Fail("RANDOM was called with minimum as " + std::to_string(min) +
+                     " and maximum as " + std::to_string(max) + ". The maximum must be larger");
+                return;
+            }
+            const int drawn = ParkMillerRandom(state.storySeed + state.previousRandom).Next();
+            state.evaluationStack.emplace_back(min + drawn % (max - min + 1));
+            state.previousRandom = drawn;
+            return;
+        }
+        case Op::SeedRandom:
+            state.storySeed = static_cast<int>(PopInt());
+            state.previousRandom = 0;
+            state.evaluationStack.emplace_back();
+            return;
+        default:
+            ExecuteList(instruction);
+    }
+}
+
+void StoryMachine::ExecuteList(const Instruction& instruction) {
+    switch (instruction.op) {
+        case Op::ListFromInt: {
+            const std::int64_t value = PopInt();
+            const std::string name = Pop().ToText();
+            const ListCatalog::Origin* origin = program.lists.FindOrigin(name);
+            if (origin == nullptr) {
+                Fail("Failed to find LIST called " + name);
+                return;
+            }
+            const ListCatalog::Item* item = origin->ItemWithValue(static_cast<int>(value));
+            ListValue list = item ? ListValue(item) : ListValue();
+            list.AddOrigin(origin);
+            state.evaluationStack.emplace_back(std::move(list));
+            return;
+        }
+        case Op::ListRange: {
+            const Value max = Pop();
+            const Value min = Pop();
+            const Value source = Pop();
+            if (!source.Is(Value::Type::List)) {
+                Fail("LIST_RANGE needs a list");
+                return;
+            }
+            const auto bound = [](const Value& v, bool upper) -> std::int64_t {
+                if (!v.Is(Value::Type::List)) return v.Is(Value::Type::Int) ? v.AsInt() : 0;
+                const ListValue& list = v.AsList();
+                if (list.empty()) return 0;
+                return upper ? list.MaxItem()->value : list.MinItem()->value;
+            };
+            ListValue result;
+            for (const ListCatalog::Item* item : source.AsList().items()) {
+                if (item->value >= bound(min, false) && item->value <= bound(max, true))
+                    result.Add(item);
+            }
+            for (const auto* origin : source.AsList().origins()) result.AddOrigin(origin);
+            state.evaluationStack.emplace_back(std::move(result));
+            return;
+        }
+        case Op::ListRandom: {
+            const Value source = Pop();
+            if (!source.Is(Value::Type::List)) {
+                Fail("LIST_RANDOM needs a list");
+                return;
+            }
+            const auto& items = source.AsList().items();
+            if (items.empty()) {
+                state.evaluationStack.push_back(source);
+                return;
+            }
+            const int drawn = ParkMillerRandom(state.storySeed + state.previousRandom).Next();
+            state.evaluationStack.emplace_back(
+                ListValue(items[static_cast<std::size_t>(drawn) % items.size()]));
+            state.previousRandom = drawn;
+            return;
+        }
+        default:
+            Fail("unexpected instruction");
+    }
+}
+
+// --- values, output and variables -------------------------------------------------------
+
+void StoryMachine::PushValue(const Value& value) {
+    if (value.Is(Value::Type::VariablePointer) && value.AsPointer().contextIndex < 0) {
+        state.evaluationStack.push_back(BindPointer(value.AsPointer()));
+    } else {
+        state.evaluationStack.push_back(value);
+    }
+}
+
+Value StoryMachine::BindPointer(const Value::VariablePointer& pointer) const {
+    if (program.GlobalSlot(pointer.name) >= 0)
+        return Value(Value::VariablePointer{pointer.name, 0});
+    const Value* temp = state.frame().FindTemp(pointer.name);
+    if (temp != nullptr && temp->Is(Value::Type::VariablePointer)) return *temp;
+    return Value(
+        Value::VariablePointer{pointer.name, static_cast<int>(state.thread().frames.size())});
+}
+
+Value StoryMachine::Pop() {
+    if (state.evaluationStack.empty()) {
+        Fail("evaluation stack is empty");
+        return Value();
+    }
+    Value value = std::move(state.evaluationStack.back());
+    state.evaluationStack.pop_back();
+    return value;
+}
+
+std::int64_t StoryMachine::PopInt() {
+    const Value value = Pop();
+    if (value.Is(Value::Type::Int)) return value.AsInt();
+    if (value.Is(Value::Type::Float)) return static_cast<std::int64_t>(value.AsFloat());
+    if (value.Is(Value::Type::Bool)) return value.AsBool() ? 1 : 0;
+    if (!failed) Fail("expected a number");
+    return 0;
+}
+
+void StoryMachine::Print(const Value& value) {
+    if (value.Is(Value::Type::Void)) return;
+    const std::string text = value.ToText();
+    if (text.find('\n') == std::string::npos || text == "\n") {
+        PrintText(text);
+        return;
+    }
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const auto newline = text.find('\n', start);
+        if (newline == std::string::npos) {
+            PrintText(text.substr(start));
+            break;
+        }
+        if (newline > start) PrintText(text.substr(start, newline - start));
+        PrintText("\n");
+        start = newline + 1;
+    }
+}
+
+void StoryMachine::PrintText(const std::string& text) {
+    const CallFrame& frame = state.frame();
+    const bool functionPrintedNothing = frame.kind == Kind::Function && !frame.printedText;
+    if (!state.output.PushText(text, functionPrintedNothing)) return;
+    auto& frames = state.thread().frames;
+    for (auto f = frames.rbegin(); f != frames.rend() && f->kind == Kind::Function; ++f) {
+        f->printedText = true;
+    }
+}
+
+Value StoryMachine::ReadVariable(const std::string& name, int slot, const Value& listItem) {
+    if (slot >= 0) return Dereference(state.globals[slot]);
+    if (!listItem.Is(Value::Type::Void)) return listItem;
+    if (const Value* temp = state.frame().FindTemp(name)) return Dereference(*temp);
+    Warn("Variable not found: '" + name + "'. Using default value of 0 (false)");
+    return Value(0);
+}
+
+Value StoryMachine::Dereference(const Value& value) const {
+    if (!value.Is(Value::Type::VariablePointer)) return value;
+    const Value::VariablePointer& pointer = value.AsPointer();
+    if (pointer.contextIndex == 0) {
+        const int slot = program.GlobalSlot(pointer.name);
+        return slot < 0 ? Value() : state.globals[slot];
+    }
+    const auto& frames = state.thread().frames;
+    const auto index = static_cast<std::size_t>(pointer.contextIndex - 1);
+    const Value* temp = index < frames.size() ? frames[index].FindTemp(pointer.name) : nullptr;
+    return temp ? *temp : Value();
+}
+
+void StoryMachine::AssignTemp(const std::string& name, Value value) {
+    const Value* held = state.frame().FindTemp(name);
+    if (held == nullptr || !held->Is(Value::Type::VariablePointer)) {
+        state.frame().SetTemp(name, std::move(value));
+        return;
+    }
+    const Value::VariablePointer pointer = held->AsPointer();
+    if (pointer.contextIndex == 0) {
+        SetGlobal(program.GlobalSlot(pointer.name), std::move(value));
+        return;
+    }
+    auto& frames = state.thread().frames;
+    const auto index = static_cast<std::size_t>(pointer.contextIndex - 1);
+    if (index < frames.size()) frames[index].SetTemp(pointer.name, std::move(value));
+}
+
+void StoryMachine::SetGlobal(int slot, Value value) {
+    if (slot < 0) return;
+    if (state.globals[slot] == value) return;
+    state.globals[slot] = std::move(value);
+    if (std::find(state.changedGlobals.begin(), state.changedGlobals.end(), slot) ==
+        state.changedGlobals.end()) {
+        state.changedGlobals.push_back(slot);
+    }
+}
+
+// --- choices ----------------------------------------------------------------------------
+
+void StoryMachine::OfferChoice(const Instruction& instruction) {
+    const int flags = instruction.flags;
+    bool offered = true;
+    if (flags & HasCondition) offered = Pop().IsTruthy();
+    std::string choiceOnly;
+    std::string start;
+    if (flags & HasChoiceOnlyContent) choiceOnly = Pop().ToText();
+    if (flags & HasStartContent) start = Pop().ToText();
+    std::vector<std::string> tags = std::move(state.choiceTags);
+    state.choiceTags.clear();
+    if ((flags & OnceOnly) && VisitCountOf(*instruction.target.container) > 0) offered = false;
+    if (!offered) return;
+    PendingChoice choice;
+    choice.text = TrimSpaces(start + choiceOnly);
+    choice.tags = std::move(tags);
+    choice.target = instruction.target;
+    choice.invisibleDefault = (flags & IsInvisibleDefault) != 0;
+    choice.thread = state.thread();
+    state.choices.push_back(std::move(choice));
+}
+
+}  // namespace satchel::story

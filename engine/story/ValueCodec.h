@@ -1,0 +1,26 @@
+#pragma once
+// Values in the JSON form of compiled stories, read from stories and saved states and written
+// to saved states.
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/story/Value.h"
+
+namespace satchel::story {
+
+class StoryProgram;
+
+/// Converts values from and to their JSON form ("^text", 5, {"^->": "k"}, {"list": ...}).
+class ValueCodec {
+public:
+    /// The value that `json` spells, resolving paths from `holder`. Empty when `json` is not a
+    /// value, or when it is a broken one: then `error` says why.
+    static std::optional<Value> Decode(const nlohmann::json& json, const StoryProgram& program,
+                                       const class Container* holder, std::string& error);
+    /// The JSON form of a value.
+    static nlohmann::json Encode(const Value& value);
+};
+
+}  // namespace satchel::story

@@ -1,0 +1,5 @@
+First.
+* Bye -> END
+* Stay
+  Stayed.
+  -> DONE

@@ -1,0 +1,7 @@
+<- t
+Text.
+-> DONE
+== t ==
+* A
+  Picked A.
+  -> DONE

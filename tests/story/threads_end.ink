@@ -1,0 +1,6 @@
+<- t
+Text.
+-> END
+== t ==
+* A
+  -> DONE
