@@ -37,11 +37,9 @@ function openStory(jsonPath, onError) {
 // The transcript format of the game's terminal story player.
 function play(jsonPath) {
     const picks = fs.readFileSync(0, 'utf8').split('\n').filter((line) => line.trim() !== '');
-    let failed = false;
+    // Error type 1 is a warning; anything else stops the story.
     const story = openStory(jsonPath, (message, type) => {
-        const level = type === ink.ErrorType.Warning ? 'warning' : 'error';
-        if (level === 'error') failed = true;
-        console.error(`story ${level}: ${message}`);
+        console.error(`story ${type === 1 ? 'warning' : 'error'}: ${message}`);
     });
     const out = [];
     for (;;) {
@@ -65,7 +63,6 @@ function play(jsonPath) {
         story.ChooseChoiceIndex(pick);
     }
     process.stdout.write(out.join(''));
-    process.exit(failed ? 1 : 0);
 }
 
 // Plays the story ROUNDS times, always taking the first choice, and prints lines per second.
@@ -91,10 +88,16 @@ function bench(jsonPath, rounds) {
 }
 
 const [command, ...args] = process.argv.slice(2);
-if (command === 'compile' && args.length === 2) compile(args[0], args[1]);
-else if (command === 'play' && args.length === 1) play(args[0]);
-else if (command === 'bench' && args.length === 2) bench(args[0], Number(args[1]));
-else {
-    console.error('usage: ink-tool.js compile IN.ink OUT.json | play FILE.json | bench FILE.json ROUNDS');
-    process.exit(2);
+try {
+    if (command === 'compile' && args.length === 2) compile(args[0], args[1]);
+    else if (command === 'play' && args.length === 1) play(args[0]);
+    else if (command === 'bench' && args.length === 2) bench(args[0], Number(args[1]));
+    else {
+        console.error('usage: ink-tool.js compile IN.ink OUT.json | play FILE.json | bench FILE.json ROUNDS');
+        process.exit(2);
+    }
+} catch (error) {
+    // One line, not the engine's stack: a broken story or a bad choice index in a .choices file.
+    console.error(`ink-tool: ${String(error.message || error).split('\n')[0]}`);
+    process.exit(1);
 }
