@@ -1,0 +1,6 @@
+{true:
+  * Hidden choice
+    -> g
+}
+- (g) gather
+-> END
