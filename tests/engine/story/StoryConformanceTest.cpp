@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/story/TerminalStoryPlayer.h"
+#include "tests/engine/story/StoryTestFiles.h"
 
 namespace satchel::story {
 namespace {
@@ -15,13 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path StoriesFolder = fs::path(SATCHEL_SOURCE_DIR) / "tests" / "story";
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> StoryNames() {
     std::vector<std::string> names;
