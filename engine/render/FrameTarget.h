@@ -1,0 +1,43 @@
+#pragma once
+// The framebuffer each frame is drawn into before it is shown or saved.
+
+#include "engine/render/PixelBuffer.h"
+
+namespace satchel {
+
+/// An offscreen colour and depth buffer, multisampled when asked, resolved into a plain
+/// colour buffer that is read back for screenshots and copied to the window. Needs a current
+/// GL context.
+class FrameTarget {
+public:
+    /// A target of `samples` samples per pixel (0: no multisampling).
+    explicit FrameTarget(int samples);
+    FrameTarget(const FrameTarget&) = delete;
+    FrameTarget& operator=(const FrameTarget&) = delete;
+    ~FrameTarget();
+
+    /// Binds the target for drawing, first resizing it when the frame size changed.
+    void Begin(int width, int height);
+    /// Resolves the multisampled drawing into the plain colour buffer.
+    void End();
+    /// Copies the resolved frame to the window's framebuffer.
+    void CopyToWindow() const;
+    /// The resolved frame, top row first.
+    PixelBuffer Read() const;
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    void Allocate(int width, int height);
+    void Free();
+
+    int samples_;
+    int width_ = 0;
+    int height_ = 0;
+    unsigned drawFramebuffer_ = 0;  // the multisampled one, or the resolved one without samples
+    unsigned resolvedFramebuffer_ = 0;
+    unsigned colourBuffers_[2] = {0, 0};
+    unsigned depthBuffer_ = 0;
+};
+
+}  // namespace satchel

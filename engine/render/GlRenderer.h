@@ -1,0 +1,48 @@
+#pragma once
+// Draws whole frames with OpenGL: every camera's view, then the canvas on top.
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vec2.h"
+#include "engine/render/FrameTarget.h"
+#include "engine/render/GpuMeshCache.h"
+#include "engine/render/GpuTextureCache.h"
+#include "engine/render/LinePass.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/PixelBuffer.h"
+
+namespace satchel {
+
+class Camera;
+class RenderScene;
+
+/// The GL half of the renderer. A frame is drawn into an offscreen target of the output's
+/// size: black bars where the virtual screen's shape does not fit, then each camera into its
+/// rectangle of the virtual screen. Needs a current GL context for its whole life.
+class GlRenderer {
+public:
+    /// Builds shaders and buffers; nullptr and one line in `error` when GL refuses.
+    static std::unique_ptr<GlRenderer> Create(int samples, std::string& error);
+
+    /// Draws the scene into a frame of `pixelSize`.
+    void Render(RenderScene& scene, Vec2 pixelSize);
+    /// Copies the last frame into the window's framebuffer.
+    void CopyToWindow() const { target_.CopyToWindow(); }
+    /// The last frame, top row first; empty before the first frame.
+    PixelBuffer ReadFrame() const;
+
+private:
+    explicit GlRenderer(int samples, std::string& error);
+    void DrawCamera(RenderScene& scene, const Camera& camera, const Rect& screen);
+
+    GpuMeshCache meshes_;
+    GpuTextureCache textures_;
+    MeshPass meshPass_;
+    LinePass linePass_;
+    FrameTarget target_;
+    bool drawn_ = false;
+};
+
+}  // namespace satchel

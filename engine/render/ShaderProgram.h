@@ -1,0 +1,38 @@
+#pragma once
+// A linked pair of GLSL shaders and its uniforms.
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Mat4.h"
+#include "engine/math/Vec3.h"
+
+namespace satchel {
+
+/// A GL program built from vertex and fragment source. Needs a current GL context.
+class ShaderProgram {
+public:
+    /// Compiles and links; nullptr and the GL compiler's first message in `error` on failure.
+    static std::unique_ptr<ShaderProgram> Build(const char* name, const char* vertexSource,
+                                                const char* fragmentSource, std::string& error);
+    ~ShaderProgram();
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+    /// Makes this the program draws use.
+    void Use() const;
+    /// Sets a uniform of the program in use (unknown names are ignored, as GL does).
+    void Set(const char* name, const Mat4& value) const;
+    void Set(const char* name, Vec3 value) const;
+    void Set(const char* name, Color value) const;
+    void Set(const char* name, int value) const;
+
+private:
+    explicit ShaderProgram(unsigned program) : program_(program) {}
+    int Location(const char* name) const;
+
+    unsigned program_;
+};
+
+}  // namespace satchel
