@@ -11,6 +11,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "src/monsters/MonsterController.h"
 
 namespace satchel {
@@ -221,9 +223,11 @@ void UnifiedMazeGenerator::RenderMaze() {
 }
 
 GameObject* UnifiedMazeGenerator::PlaceMarker(const Template& marker, Vec2Int cell,
-                                              float markerHeight, Color /*color*/) {
+                                              float markerHeight, Color color) {
     Vec3 p = GridToWorldPosition(cell);
-    return Instantiate(marker, {p.x, markerHeight, p.z}, Quat::identity(), transform());
+    GameObject* placed = Instantiate(marker, {p.x, markerHeight, p.z}, Quat::identity(), transform());
+    if (auto* renderer = placed->GetComponent<MeshRenderer>()) renderer->material().color = color;
+    return placed;
 }
 
 void UnifiedMazeGenerator::VisualizeSolutionPath() {

@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/src/maze/MazeFixture.h"
 
 namespace satchel {
@@ -154,7 +156,9 @@ TEST_F(UnifiedMazeGeneratorTest, LevelIsBuiltAsChildrenAndRegenerationReplacesIt
     generator->floorTemplate = Named("Floor");
     generator->entranceTemplate = Named("Entrance");
     generator->exitTemplate = Named("Exit");
-    generator->pathMarkerTemplate = Named("Marker");
+    generator->pathMarkerTemplate = Template("Marker", [](Transform* parent) {
+        return MeshRenderer::CreatePrimitive(PrimitiveType::Cube, "Marker", parent)->gameObject();
+    });
     generator->GenerateMaze();
     int walls = 0;
     int open = 0;
@@ -169,6 +173,7 @@ TEST_F(UnifiedMazeGeneratorTest, LevelIsBuiltAsChildrenAndRegenerationReplacesIt
     EXPECT_FLOAT_EQ(floor->position().y, -0.5f);
     EXPECT_EQ(floor->localScale(), (Vec3{0.1f, 0.1f, 0.1f}));
     EXPECT_NEAR(Built("Marker")[0]->position().y, 0.1f, 1e-6f);
+    EXPECT_EQ(Built("Marker")[0]->GetComponent<MeshRenderer>()->material().color, generator->pathColor);
     int before = generator->transform()->childCount();
     generator->GenerateMaze();
     EXPECT_EQ(generator->transform()->childCount(), before);
