@@ -93,6 +93,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vec3 worldPosition = position();
     Quat worldRotation = rotation();
     Vec3 worldScale = lossyScale();
+    Transform* previousParent = parent_;
     DetachFromParent();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
@@ -105,7 +106,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                        divide(worldScale.z, parentScale.z)});
     }
     Touch();
-    OnParentChanged();
+    OnParentChanged(previousParent, worldPositionStays);
     gameObject()->OnHierarchyActiveMayHaveChanged(wasActive);
 }
 

@@ -77,8 +77,9 @@ public:
     std::uint64_t worldVersion() const;
 
 protected:
-    /// Lets subclasses (rect transforms) react to a change of parent.
-    virtual void OnParentChanged() {}
+    /// Lets subclasses (rect transforms) react to a change of parent, knowing the parent it
+    /// had and whether the world pose was kept.
+    virtual void OnParentChanged(Transform* /*previousParent*/, bool /*worldPositionStays*/) {}
     void Touch();
 
 private:
