@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Format.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "src/inventory/GridOccupancy.h"
+#include "tests/src/inventory/TestItems.h"
+
+namespace satchel {
+namespace {
+
+class GridOccupancyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetEngineState();
+        grid.Reset(4, 3);
+    }
+    PlacementDecision Drop(GridItem& item, int x, int y, bool fromThisGrid = true) {
+        return grid.DecidePlacement(item, x, y, GridType::Any, fromThisGrid, &grid);
+    }
+    GridOccupancy grid;
+};
+
+struct OutOfBoundsCase {
+    int x, y, width, height;
+};
+
+class GridOccupancyBoundsTest : public GridOccupancyTest,
+                                public ::testing::WithParamInterface<OutOfBoundsCase> {};
+
+TEST_P(GridOccupancyBoundsTest, ValidatedPlacementRefusesAFootprintOutsideTheGrid) {
+    const OutOfBoundsCase& c = GetParam();
+    PlainGridItem item("Box", c.width, c.height);
+    EXPECT_EQ(Drop(item, c.x, c.y, false).outcome, PlacementOutcome::Refused);
+    EXPECT_TRUE(Log::Contains(
+        Format("<color=red>[ItemGrid]</color> Cannot place item at ({0}, {1}) - out of bounds", c.x,
+               c.y),
+        LogLevel::Error));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, GridOccupancyBoundsTest,
+                         ::testing::Values(OutOfBoundsCase{-1, 0, 1, 1},
+                                           OutOfBoundsCase{0, -1, 1, 1},
+                                           OutOfBoundsCase{3, 0, 2, 1},
+                                           OutOfBoundsCase{0, 2, 1, 2}));
+
+TEST_F(GridOccupancyTest, DirectPlacementPastTheEdgeLogsTheFourLinesAndWritesNothing) {
+    PlainGridItem wide("Rifle", 3, 1);
+    EXPECT_FALSE(grid.FootprintFitsForDirectPlacement(wide, 2, 2));
+    EXPECT_TRUE(Log::Contains("<color=red>❌ PlaceItem 失败: 超出边界!</color>", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("  endX(4) >= gridWidth(4) = True", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("  endY(2) >= gridHeight(3) = False", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("物品将不会被放置,这就是消失的原因!", LogLevel::Error));
+    EXPECT_TRUE(grid.FootprintFitsForDirectPlacement(wide, 1, 2));
+}
+
+TEST_F(GridOccupancyTest, WeaponSlotTakesOnlyUnturnedFirearms) {
+    grid.Reset(3, 1);
+    PlainGridItem food("Bread", 1, 1);
+    PlainGridItem gun("Pistol", 2, 1, ItemType::Firearm);
+    auto place = [&](GridItem& item) {
+        return grid.DecidePlacement(item, 0, 0, GridType::FirearmOnly, false, nullptr).outcome;
+    };
+    EXPECT_EQ(place(food), PlacementOutcome::Refused);
+    EXPECT_TRUE(Log::Contains("此网格只允许放置枪支。", LogLevel::Warning));
+    gun.rotated = true;
+    grid.Reset(3, 3);
+    EXPECT_EQ(place(gun), PlacementOutcome::Refused);
+    EXPECT_TRUE(Log::Contains("枪支必须横向（未旋转）放置才能放入武器栏！", LogLevel::Warning));
+    gun.rotated = false;
+    EXPECT_EQ(place(gun), PlacementOutcome::Placed);
+}
+
+TEST_F(GridOccupancyTest, DroppingOnItsOwnPlaceIsAcceptedInPlace) {
+    PlainGridItem item("Watch", 2, 1);
+    grid.Write(item, 1, 1);
+    EXPECT_EQ(Drop(item, 1, 1).outcome, PlacementOutcome::SamePlace);
+    EXPECT_TRUE(Log::Contains("Item is being placed at its current position."));
+}
+
+TEST_F(GridOccupancyTest, DroppingATurnedItemOnItsOwnPlaceOverAnotherItemIsRefused) {
+    PlainGridItem bar("Bar", 2, 1);
+    PlainGridItem coin("Coin", 1, 1);
+    grid.Write(bar, 0, 0);
+    grid.Write(coin, 0, 1);
+    bar.rotated = true;  // now 1 × 2, reaching down onto the coin
+    EXPECT_EQ(Drop(bar, 0, 0).outcome, PlacementOutcome::Refused);
+    EXPECT_TRUE(
+        Log::Contains("物品旋转后体积变大，原地放回会导致重叠！拒绝放置。", LogLevel::Warning));
+}
+
+TEST_F(GridOccupancyTest, MovingOntoFreeCellsIgnoresTheItemsOwnFootprint) {
+    PlainGridItem bar("Bar", 2, 1);
+    grid.Write(bar, 0, 0);
+    PlacementDecision decision = Drop(bar, 1, 0);
+    EXPECT_EQ(decision.outcome, PlacementOutcome::Placed);
+    EXPECT_EQ(decision.overlapItem, nullptr);
+    EXPECT_TRUE(Log::Contains("Received request to place 'Bar' at (1, 0). Item size: (2, 1)"));
+}
+
+TEST_F(GridOccupancyTest, SwapWhenTheCoveredItemFitsWhereTheMovingItemCameFrom) {
+    PlainGridItem bar("Bar", 2, 1);
+    PlainGridItem coin("Coin", 1, 1);
+    grid.Write(bar, 0, 0);
+    grid.Write(coin, 3, 2);
+    PlacementDecision decision = Drop(bar, 2, 2);
+    EXPECT_EQ(decision.outcome, PlacementOutcome::Swapped);
+    EXPECT_EQ(decision.overlapItem, &coin);
+}
+
+TEST_F(GridOccupancyTest, SwapRefusedWhenTheCoveredItemCannotFitTheFormerPlace) {
+    PlainGridItem coin("Coin", 1, 1);
+    PlainGridItem bar("Bar", 2, 1);
+    grid.Write(coin, 3, 0);  // the bar cannot fit at (3, 0): it would pass the right edge
+    grid.Write(bar, 0, 2);
+    PlacementDecision decision = Drop(coin, 1, 2);
+    EXPECT_EQ(decision.outcome, PlacementOutcome::Refused);
+    EXPECT_EQ(decision.overlapItem, nullptr);
+    EXPECT_TRUE(Log::Contains(
+        "<color=red>[ItemGrid]</color> Invalid Swap: Overlapped item 'Bar' (2x1) cannot fit into "
+        "source item 'Coin' original space (1x1).",
+        LogLevel::Error));
+}
+
+TEST_F(GridOccupancyTest, FootprintOverTwoItemsIsRefusedEvenWhenBothCouldMove) {
+    PlainGridItem a("A", 1, 1);
+    PlainGridItem b("B", 1, 1);
+    PlainGridItem wide("Wide", 2, 1);
+    grid.Write(a, 0, 0);
+    grid.Write(b, 1, 0);
+    grid.Write(wide, 0, 2);
+    EXPECT_EQ(Drop(wide, 0, 0).outcome, PlacementOutcome::Refused);
+    EXPECT_TRUE(
+        Log::Contains("Multiple different items detected in target area!", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("Strict Overlap Check FAILED.", LogLevel::Error));
+}
+
+TEST_F(GridOccupancyTest, FreeSpaceSearchGoesRowByRowFromTheTop) {
+    PlainGridItem wideTop("Top", 4, 1);
+    PlainGridItem rowOne("RowOne", 2, 1);
+    PlainGridItem probe("Probe", 1, 1);
+    grid.Write(wideTop, 0, 0);
+    grid.Write(rowOne, 0, 1);  // row 1 is free from column 2, row 2 from column 0
+    EXPECT_EQ(grid.FindSpaceForObject(probe), (Vec2Int{2, 1}));
+    PlainGridItem rest1("Rest1", 2, 1), rest2("Rest2", 4, 1);
+    grid.Write(rest1, 2, 1);
+    grid.Write(rest2, 0, 2);
+    EXPECT_EQ(grid.FindSpaceForObject(probe), std::nullopt);
+}
+
+TEST_F(GridOccupancyTest, FreeSpaceSearchNeverTurnsTheItem) {
+    grid.Reset(2, 3);
+    PlainGridItem tall("Tall", 1, 3);
+    tall.rotated = true;  // 3 × 1 does not fit a grid 2 wide
+    EXPECT_EQ(grid.FindSpaceForObject(tall), std::nullopt);
+}
+
+TEST_F(GridOccupancyTest, TurnedTallItemInTheLastColumnShiftsTwoColumnsLeft) {
+    grid.Reset(3, 3);
+    EXPECT_EQ(grid.FindRotationOffset({2, 0}, 3, 1), (Vec2Int{-2, 0}));
+    PlainGridItem blocker("Blocker", 1, 1);
+    grid.Write(blocker, 0, 0);
+    EXPECT_EQ(grid.FindRotationOffset({2, 0}, 3, 1), std::nullopt);
+}
+
+TEST_F(GridOccupancyTest, RotationOffsetsAreTriedInTheirFixedOrder) {
+    grid.Reset(3, 3);
+    PlainGridItem left("Left", 1, 1);
+    grid.Write(left, 0, 1);
+    // A 2 × 1 at (0, 1) is blocked, (−1, 1) is outside, (1, 1) is free.
+    EXPECT_EQ(grid.FindRotationOffset({0, 1}, 2, 1), (Vec2Int{1, 0}));
+    // A 1 × 2 at (0, 1) is blocked at its top cell; one column right comes before one row up.
+    EXPECT_EQ(grid.FindRotationOffset({0, 1}, 1, 2), (Vec2Int{1, 0}));
+    // Only the cell above is free for a 3 × 1 in row 1.
+    EXPECT_EQ(grid.FindRotationOffset({0, 1}, 3, 1), (Vec2Int{0, -1}));
+}
+
+TEST_F(GridOccupancyTest, PointsOutsideTheGridMapToTheNearestEdgeCell) {
+    EXPECT_EQ(grid.TileAt(grid.PositionOnTheGrid({-5000, 5000})), (Vec2Int{0, 0}));
+    EXPECT_EQ(grid.TileAt(grid.PositionOnTheGrid({5000, -5000})), (Vec2Int{3, 2}));
+    // Just inside the top-left corner and the middle of cell (2, 1).
+    EXPECT_EQ(grid.PositionOnTheGrid({-290 + 1, 217.5f - 1}), (Vec2{1, 1}));
+    EXPECT_EQ(grid.TileAt(grid.PositionOnTheGrid({72.5f, 0})), (Vec2Int{2, 1}));
+}
+
+struct CentreCase {
+    int width, height, x, y;
+    Vec2 expected;
+};
+
+class GridOccupancyCentreTest : public GridOccupancyTest,
+                                public ::testing::WithParamInterface<CentreCase> {};
+
+TEST_P(GridOccupancyCentreTest, ItemCentresAreRoundedWithHalvesToEven) {
+    const CentreCase& c = GetParam();
+    EXPECT_EQ(grid.CalculatePositionOnGrid(c.width, c.height, c.x, c.y), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FourByThree, GridOccupancyCentreTest,
+    ::testing::Values(CentreCase{1, 1, 0, 0, {-218, 145}}, CentreCase{1, 1, 1, 1, {-72, 0}},
+                      CentreCase{1, 1, 2, 2, {72, -145}}, CentreCase{1, 1, 3, 0, {218, 145}},
+                      CentreCase{2, 1, 1, 0, {0, 145}}, CentreCase{1, 2, 0, 1, {-218, -72}},
+                      CentreCase{4, 3, 0, 0, {0, 0}}));
+
+TEST_F(GridOccupancyTest, ClearEmptiesOnlyTheInsideCellsOfTheRecordedFootprint) {
+    PlainGridItem bar("Bar", 2, 1);
+    PlainGridItem coin("Coin", 1, 1);
+    grid.Write(bar, 0, 0);
+    grid.Write(coin, 3, 2);
+    bar.onGridPositionX = 3;  // recorded place now reaches past the edge
+    bar.onGridPositionY = 2;
+    grid.Clear(bar);
+    EXPECT_EQ(grid.GetItem(3, 2), nullptr);
+    EXPECT_EQ(grid.GetItem(0, 0), &bar);
+    EXPECT_EQ(grid.GetItem(7, 7), nullptr);
+}
+
+TEST_F(GridOccupancyTest, SecondaryQueriesKeepTheirOwnBoundsRules) {
+    PlainGridItem a("A", 1, 1), b("B", 1, 1);
+    grid.Write(a, 0, 0);
+    grid.Write(b, 1, 0);
+    GridItem* found = nullptr;
+    EXPECT_FALSE(grid.OverlapCheck(0, 0, 2, 1, found));
+    EXPECT_EQ(found, &a);
+    EXPECT_FALSE(grid.StrictOverlapCheck(0, 0, 2, 1, found, nullptr));
+    EXPECT_TRUE(grid.StrictOverlapCheck(0, 0, 2, 1, found, &a));
+    EXPECT_EQ(found, &b);
+    found = nullptr;
+    EXPECT_FALSE(grid.EnhancedOverlapCheck(3, 0, 2, 1, found, nullptr));
+    EXPECT_FALSE(grid.EnhancedOverlapCheck(0, 0, 2, 1, found, nullptr));
+    EXPECT_EQ(found, nullptr);
+    EXPECT_TRUE(Log::Contains("<color=red>[ItemGrid]</color> Multiple different items detected",
+                              LogLevel::Error));
+    EXPECT_TRUE(grid.BoundryCheck(3, 2, 1, 1));
+    EXPECT_FALSE(grid.StrictBoundryCheck(3, 2, 2, 1));
+    EXPECT_FALSE(grid.CheckAreaCompletelyFree(0, 0, 1, 1));
+    EXPECT_TRUE(grid.CheckAreaCompletelyFree(2, 0, 2, 3));
+}
+
+TEST_F(GridOccupancyTest, RestoreAndForcePlaceWriteOnlyValidCells) {
+    PlainGridItem bar("Bar", 2, 1);
+    bar.onGridPositionX = 3;
+    grid.RestoreItem(&bar);  // would pass the right edge
+    EXPECT_EQ(grid.GetItem(3, 0), nullptr);
+    bar.onGridPositionX = 2;
+    grid.RestoreItem(&bar);
+    EXPECT_EQ(grid.GetItem(3, 0), &bar);
+    grid.ForcePlaceItem(bar, 0, 2);
+    grid.ForcePlaceItem(bar, 9, 9);
+    EXPECT_EQ(grid.GetItem(0, 2), &bar);
+    EXPECT_EQ(grid.GetItem(1, 2), nullptr);
+}
+
+}  // namespace
+}  // namespace satchel
