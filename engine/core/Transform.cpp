@@ -21,6 +21,8 @@ std::uint64_t Transform::worldVersion() const {
     return newest;
 }
 
+std::uint64_t Transform::latestVersion() { return changeClock; }
+
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
     Touch();

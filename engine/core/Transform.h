@@ -75,6 +75,8 @@ public:
     /// Stamp of the latest change that moved this transform in the world (its own or an
     /// ancestor's); compare with an earlier reading to learn whether it moved.
     std::uint64_t worldVersion() const;
+    /// Stamp of the latest change to any transform: while it stays the same, nothing moved.
+    static std::uint64_t latestVersion();
 
 protected:
     /// Lets subclasses (rect transforms) react to a change of parent, knowing the parent it
