@@ -1,0 +1,121 @@
+#pragma once
+// A uniform grid of cubic cells that files colliders by the cells their bounds cover, so that
+// a ray looks only at the colliders in the cells it crosses.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Vec3.h"
+#include "engine/physics/Bounds.h"
+
+namespace satchel {
+
+/// Collider ids filed in cubic cells. Cell k along an axis spans [(k - 0.5), (k + 0.5)) times
+/// the cell size, so unit blocks standing on whole coordinates fill exactly one cell each.
+/// Cells are hashed, so the grid has no edges; shapes too big for cells go to a list of
+/// their own that every query tests.
+class ColliderGrid {
+public:
+    using Cell = std::array<int, 3>;
+    using Bucket = std::vector<std::uint32_t>;
+
+    /// The block of cells from lo to hi (both included).
+    struct CellBox {
+        Cell lo{};
+        Cell hi{};
+    };
+    /// Where an id is filed: in a block of cells, or in the list of big shapes.
+    struct Placement {
+        CellBox cells;
+        bool large = false;
+    };
+
+    explicit ColliderGrid(float cellSize = 1.0f) : cellSize_(cellSize) {}
+
+    /// Files an id in the cells its bounds cover.
+    Placement Insert(std::uint32_t id, const Bounds& bounds);
+    /// Takes an id out of the cells it was filed in.
+    void Remove(std::uint32_t id, const Placement& placement);
+    /// Files an id for new bounds, touching the cells only when they differ from before.
+    Placement Move(std::uint32_t id, const Placement& old, const Bounds& bounds);
+    /// Forgets every id.
+    void Clear();
+
+    /// The ids too big for cells; every query tests them.
+    const std::vector<std::uint32_t>& large() const { return large_; }
+    /// The cell that holds a point.
+    Cell CellOf(Vec3 point) const;
+
+    /// Calls visit(id) for every id filed in a cell that the bounds touch; an id that spans
+    /// several of those cells comes once per cell.
+    template <class Visit>
+    void ForEachNear(const Bounds& bounds, Visit visit) const;
+    /// Walks the cells a ray (unit direction) crosses, nearest first, up to maxDistance, and
+    /// calls visitCell(bucket, exitDistance) for each cell that holds ids; exitDistance is
+    /// how far along the ray it leaves that cell. Stops when visitCell returns false.
+    template <class VisitCell>
+    void Traverse(Vec3 origin, Vec3 unitDirection, float maxDistance, VisitCell visitCell) const;
+
+private:
+    // The state of a walk along a ray through the cells (a 3D digital differential analyser).
+    struct Walk {
+        Cell cell{};
+        Cell step{};
+        std::array<float, 3> next{};   // distance at which the ray crosses into the next cell
+        std::array<float, 3> delta{};  // distance between two crossings
+        float end = 0.0f;
+        float exit() const;
+    };
+
+    int CellCoordinate(float value) const;
+    CellBox Cover(const Bounds& bounds) const;
+    bool IsTooLarge(const CellBox& box) const;
+    static std::uint64_t Key(const Cell& cell);
+    const Bucket* Find(const Cell& cell) const;
+    void File(std::uint32_t id, const CellBox& box);
+    void Unfile(std::uint32_t id, const CellBox& box);
+    Bounds OccupiedBounds() const;
+    bool StartWalk(Vec3 origin, Vec3 unitDirection, float maxDistance, Walk& walk) const;
+    bool StepWalk(Walk& walk) const;
+
+    float cellSize_;
+    std::unordered_map<std::uint64_t, Bucket> cells_;
+    std::vector<std::uint32_t> large_;
+    CellBox occupied_;  // every filed cell lies inside; valid once hasCells_
+    bool hasCells_ = false;
+};
+
+template <class Visit>
+void ColliderGrid::ForEachNear(const Bounds& bounds, Visit visit) const {
+    if (!hasCells_) return;
+    CellBox box = Cover(bounds);
+    for (int a = 0; a < 3; ++a) {
+        box.lo[a] = std::max(box.lo[a], occupied_.lo[a]);
+        box.hi[a] = std::min(box.hi[a], occupied_.hi[a]);
+    }
+    for (int x = box.lo[0]; x <= box.hi[0]; ++x) {
+        for (int y = box.lo[1]; y <= box.hi[1]; ++y) {
+            for (int z = box.lo[2]; z <= box.hi[2]; ++z) {
+                if (const Bucket* bucket = Find({x, y, z})) {
+                    for (std::uint32_t id : *bucket) visit(id);
+                }
+            }
+        }
+    }
+}
+
+template <class VisitCell>
+void ColliderGrid::Traverse(Vec3 origin, Vec3 unitDirection, float maxDistance,
+                            VisitCell visitCell) const {
+    Walk walk;
+    if (!StartWalk(origin, unitDirection, maxDistance, walk)) return;
+    do {
+        const Bucket* bucket = Find(walk.cell);
+        if (bucket && !visitCell(*bucket, walk.exit())) return;
+    } while (StepWalk(walk));
+}
+
+}  // namespace satchel

@@ -1,0 +1,191 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+namespace satchel {
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld world;
+    return world;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    World::Get().AddPhaseHook(FramePhase::FixedStep, [this] { StepTriggers(); });
+    World::Get().AddResetHandler([this] { Clear(); });
+}
+
+void PhysicsWorld::Clear() {
+    // The world has destroyed every object by now, so no collider is left to tell.
+    proxies_.clear();
+    freeSlots_.clear();
+    triggers_.clear();
+    grid_.Clear();
+    triggerTracker_.Clear();
+    Physics::queriesHitTriggers = true;
+}
+
+// ---- registration ----
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.proxy_ >= 0) return;
+    std::uint32_t id;
+    if (freeSlots_.empty()) {
+        id = static_cast<std::uint32_t>(proxies_.size());
+        proxies_.emplace_back();
+    } else {
+        id = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    Proxy& proxy = proxies_[id];
+    proxy = Proxy{};
+    proxy.collider = &collider;
+    proxy.serial = nextSerial_++;
+    proxy.box = collider.WorldBox();
+    proxy.bounds = proxy.box.bounds();
+    proxy.version = collider.transform()->worldVersion();
+    proxy.placement = grid_.Insert(id, proxy.bounds);
+    collider.proxy_ = static_cast<int>(id);
+    SetTriggerFlag(id, collider.isTrigger());
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (collider.proxy_ < 0) return;
+    auto id = static_cast<std::uint32_t>(collider.proxy_);
+    SetTriggerFlag(id, false);
+    grid_.Remove(id, proxies_[id].placement);
+    proxies_[id] = Proxy{};
+    freeSlots_.push_back(id);
+    collider.proxy_ = -1;
+}
+
+void PhysicsWorld::Refresh(Collider& collider) {
+    if (collider.proxy_ < 0) return;
+    auto id = static_cast<std::uint32_t>(collider.proxy_);
+    Reshape(id, collider.transform()->worldVersion());
+    SetTriggerFlag(id, collider.isTrigger());
+}
+
+void PhysicsWorld::Reshape(std::uint32_t id, std::uint64_t version) {
+    Proxy& proxy = proxies_[id];
+    proxy.box = proxy.collider->WorldBox();
+    proxy.bounds = proxy.box.bounds();
+    proxy.version = version;
+    proxy.placement = grid_.Move(id, proxy.placement, proxy.bounds);
+}
+
+void PhysicsWorld::SetTriggerFlag(std::uint32_t id, bool isTrigger) {
+    Proxy& proxy = proxies_[id];
+    if (proxy.isTrigger == isTrigger) return;
+    proxy.isTrigger = isTrigger;
+    if (isTrigger) {
+        triggers_.push_back(id);
+    } else {
+        triggers_.erase(std::find(triggers_.begin(), triggers_.end(), id));
+    }
+}
+
+void PhysicsWorld::Sync() {
+    // Transform stamps come from one clock: when it has not moved, no transform has.
+    std::uint64_t latest = Transform::latestVersion();
+    if (latest == syncedVersion_) return;
+    syncedVersion_ = latest;
+    for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
+        const Proxy& proxy = proxies_[id];
+        if (!proxy.collider) continue;
+        std::uint64_t version = proxy.collider->transform()->worldVersion();
+        if (version != proxy.version) Reshape(id, version);
+    }
+}
+
+// ---- ray casts ----
+
+bool PhysicsWorld::Accepts(const Proxy& proxy, const RayQuery& query) const {
+    if (proxy.isTrigger && !query.hitTriggers) return false;
+    int layer = proxy.collider->gameObject()->layer;
+    return layer >= 0 && layer < Layers::Count && (query.layerMask & (1u << layer)) != 0;
+}
+
+std::optional<RaycastHit> PhysicsWorld::HitOf(std::uint32_t id, const RayQuery& query,
+                                              float reach) {
+    Proxy& proxy = proxies_[id];
+    if (proxy.mark == queryMark_) return std::nullopt;
+    proxy.mark = queryMark_;
+    auto entry = proxy.box.Raycast(query.origin, query.direction, reach);
+    if (!entry || !Accepts(proxy, query)) return std::nullopt;
+    return RaycastHit{proxy.collider, query.origin + query.direction * entry->distance,
+                      entry->normal, entry->distance};
+}
+
+template <class Visit, class Done>
+void PhysicsWorld::ForEachAlongRay(const RayQuery& query, Visit visit, Done doneBefore) {
+    Sync();
+    ++queryMark_;
+    for (std::uint32_t id : grid_.large()) visit(id);
+    grid_.Traverse(query.origin, query.direction, query.maxDistance,
+                   [&](const ColliderGrid::Bucket& bucket, float exitDistance) {
+                       for (std::uint32_t id : bucket) visit(id);
+                       return !doneBefore(exitDistance);
+                   });
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const RayQuery& query) {
+    std::optional<RaycastHit> nearest;
+    auto consider = [&](std::uint32_t id) {
+        float reach = nearest ? nearest->distance : query.maxDistance;
+        if (auto hit = HitOf(id, query, reach)) nearest = hit;
+    };
+    // Cells further along cannot hold anything nearer than a hit inside the current one.
+    auto found = [&](float exitDistance) { return nearest && nearest->distance <= exitDistance; };
+    ForEachAlongRay(query, consider, found);
+    return nearest;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const RayQuery& query) {
+    std::vector<RaycastHit> hits;
+    auto collect = [&](std::uint32_t id) {
+        if (auto hit = HitOf(id, query, query.maxDistance)) hits.push_back(*hit);
+    };
+    ForEachAlongRay(query, collect, [](float) { return false; });
+    return hits;
+}
+
+// ---- trigger volumes ----
+
+void PhysicsWorld::StepTriggers() {
+    std::vector<TriggerTracker::Contact> contacts;
+    if (!triggers_.empty()) {
+        Sync();
+        for (std::uint32_t id : triggers_) CollectContacts(id, contacts);
+    }
+    triggerTracker_.Update(std::move(contacts));
+}
+
+void PhysicsWorld::CollectContacts(std::uint32_t triggerId,
+                                   std::vector<TriggerTracker::Contact>& out) {
+    ++queryMark_;
+    Proxy& trigger = proxies_[triggerId];
+    trigger.mark = queryMark_;
+    auto visit = [&](std::uint32_t id) {
+        Proxy& other = proxies_[id];
+        if (other.mark == queryMark_) return;
+        other.mark = queryMark_;
+        if (other.collider->gameObject() == trigger.collider->gameObject()) return;
+        if (!trigger.bounds.Intersects(other.bounds) || !trigger.box.Overlaps(other.box)) return;
+        // Two triggers meet from both sides; either way the pair reads the same.
+        bool swap = other.isTrigger && other.serial < trigger.serial;
+        const Proxy& first = swap ? other : trigger;
+        const Proxy& second = swap ? trigger : other;
+        out.push_back({first.collider, second.collider, {first.serial, second.serial}});
+    };
+    for (std::uint32_t id : grid_.large()) visit(id);
+    grid_.ForEachNear(trigger.bounds, visit);
+}
+
+}  // namespace satchel

@@ -1,0 +1,84 @@
+#pragma once
+// The physics state behind Physics and Collider: every registered collider's world shape,
+// the grid they are filed in, and the trigger pairs of the last fixed step.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/math/Vec3.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/ColliderGrid.h"
+#include "engine/physics/OrientedBox.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/TriggerTracker.h"
+
+namespace satchel {
+
+class Collider;
+
+/// The one physics world of the process. Colliders register while enabled on active
+/// objects; a query first refreshes the shapes of those whose transform moved since the last
+/// look (Transform::worldVersion), and re-files them in the grid when their cells changed.
+class PhysicsWorld {
+public:
+    /// A ray cast as the world runs it: unit direction, positive length.
+    struct RayQuery {
+        Vec3 origin;
+        Vec3 direction;
+        float maxDistance = 0.0f;
+        unsigned layerMask = 0;
+        bool hitTriggers = true;
+    };
+
+    /// The world, created (and hooked into the frame) on first use.
+    static PhysicsWorld& Get();
+
+    /// Engine use: called by Collider when it is switched on, off or changes shape.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Refresh(Collider& collider);
+
+    /// The nearest hit of the ray, or nothing.
+    std::optional<RaycastHit> Raycast(const RayQuery& query);
+    /// Every hit of the ray, one per collider.
+    std::vector<RaycastHit> RaycastAll(const RayQuery& query);
+    /// Finds the colliders overlapping trigger volumes and raises OnTriggerEnter for the
+    /// pairs that were apart in the step before (run in each fixed step).
+    void StepTriggers();
+
+private:
+    // A registered collider's shape as last computed, and where the grid files it.
+    struct Proxy {
+        Collider* collider = nullptr;  // nullptr: a free slot
+        OrientedBox box;
+        Bounds bounds;
+        ColliderGrid::Placement placement;
+        std::uint64_t version = 0;  // the transform's worldVersion when box was computed
+        std::uint64_t serial = 0;   // unique per registration
+        std::uint64_t mark = 0;     // the last query that looked at it
+        bool isTrigger = false;
+    };
+
+    PhysicsWorld();
+    void Clear();
+    void Sync();
+    void Reshape(std::uint32_t id, std::uint64_t version);
+    void SetTriggerFlag(std::uint32_t id, bool isTrigger);
+    bool Accepts(const Proxy& proxy, const RayQuery& query) const;
+    std::optional<RaycastHit> HitOf(std::uint32_t id, const RayQuery& query, float reach);
+    template <class Visit, class Done>
+    void ForEachAlongRay(const RayQuery& query, Visit visit, Done doneBefore);
+    void CollectContacts(std::uint32_t triggerId, std::vector<TriggerTracker::Contact>& out);
+
+    std::vector<Proxy> proxies_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<std::uint32_t> triggers_;
+    ColliderGrid grid_;
+    TriggerTracker triggerTracker_;
+    std::uint64_t syncedVersion_ = 0;
+    std::uint64_t nextSerial_ = 1;
+    std::uint64_t queryMark_ = 0;
+};
+
+}  // namespace satchel
