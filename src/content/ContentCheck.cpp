@@ -1,0 +1,17 @@
+#include "src/content/ContentCheck.h"
+
+#include <string>
+#include <vector>
+
+#include "src/content/GameContent.h"
+
+namespace satchel {
+
+bool ContentCheck::Run(const std::filesystem::path& assetsFolder, std::ostream& out) {
+    std::vector<std::string> problems;
+    GameContent::Load(assetsFolder, problems);
+    for (const std::string& problem : problems) out << problem << '\n';
+    return problems.empty();
+}
+
+}  // namespace satchel

@@ -1,0 +1,17 @@
+#pragma once
+// The content check of `satchel --check-data`.
+
+#include <filesystem>
+#include <ostream>
+
+namespace satchel {
+
+/// Loads every asset headless and prints each problem.
+class ContentCheck {
+public:
+    /// Loads the assets folder, prints every problem on its own line to `out` and returns
+    /// true when there was none.
+    static bool Run(const std::filesystem::path& assetsFolder, std::ostream& out);
+};
+
+}  // namespace satchel

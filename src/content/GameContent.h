@@ -1,0 +1,27 @@
+#pragma once
+// The content the game plays with, loaded once at start from the assets folder.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "src/content/ItemCatalogue.h"
+
+namespace satchel {
+
+/// Loads every content file, resolves names across them and runs the consistency pass.
+/// The game starts only when Load reports no problem.
+class GameContent {
+public:
+    /// Loads the assets folder; every problem found is appended, one line each. The loaded
+    /// content is kept even when there are problems, so a checker can report them all.
+    static void Load(const std::filesystem::path& assetsFolder, std::vector<std::string>& problems);
+    /// The item catalogue and rarity colours of the last Load.
+    static const ItemCatalogue& Items();
+
+private:
+    static void CheckIcons(const std::filesystem::path& assetsFolder, const ItemCatalogue& items,
+                           std::vector<std::string>& problems);
+};
+
+}  // namespace satchel
