@@ -61,21 +61,16 @@ bool ColliderGrid::IsTooLarge(const CellBox& box) const {
 std::uint64_t ColliderGrid::Key(const Cell& cell) {
     std::uint64_t key = 0;
     for (int a = 0; a < 3; ++a) {
-        auto biased = static_cast<std::uint64_t>(cell[a] + CoordinateLimit + 1);
-        key = (key << CoordinateBits) | biased;
+        int biased = cell[a] + CoordinateLimit + 1;
+        key = (key << CoordinateBits) | static_cast<std::uint64_t>(biased);
     }
     return key;
-}
-
-const ColliderGrid::Bucket* ColliderGrid::Find(const Cell& cell) const {
-    auto it = cells_.find(Key(cell));
-    return it == cells_.end() ? nullptr : &it->second;
 }
 
 void ColliderGrid::File(std::uint32_t id, const CellBox& box) {
     for (int x = box.lo[0]; x <= box.hi[0]; ++x) {
         for (int y = box.lo[1]; y <= box.hi[1]; ++y) {
-            for (int z = box.lo[2]; z <= box.hi[2]; ++z) cells_[Key({x, y, z})].push_back(id);
+            for (int z = box.lo[2]; z <= box.hi[2]; ++z) cells_.Add(Key({x, y, z}), id);
         }
     }
     if (!hasCells_) {
@@ -92,17 +87,7 @@ void ColliderGrid::File(std::uint32_t id, const CellBox& box) {
 void ColliderGrid::Unfile(std::uint32_t id, const CellBox& box) {
     for (int x = box.lo[0]; x <= box.hi[0]; ++x) {
         for (int y = box.lo[1]; y <= box.hi[1]; ++y) {
-            for (int z = box.lo[2]; z <= box.hi[2]; ++z) {
-                auto it = cells_.find(Key({x, y, z}));
-                if (it == cells_.end()) continue;
-                Bucket& bucket = it->second;
-                auto found = std::find(bucket.begin(), bucket.end(), id);
-                if (found != bucket.end()) {
-                    *found = bucket.back();
-                    bucket.pop_back();
-                }
-                if (bucket.empty()) cells_.erase(it);
-            }
+            for (int z = box.lo[2]; z <= box.hi[2]; ++z) cells_.Remove(Key({x, y, z}), id);
         }
     }
 }
@@ -136,7 +121,7 @@ ColliderGrid::Placement ColliderGrid::Move(std::uint32_t id, const Placement& ol
 }
 
 void ColliderGrid::Clear() {
-    cells_.clear();
+    cells_.Clear();
     large_.clear();
     hasCells_ = false;
 }
@@ -179,7 +164,8 @@ bool ColliderGrid::StartWalk(Vec3 origin, Vec3 unitDirection, float maxDistance,
             continue;
         }
         walk.step[a] = along > 0.0f ? 1 : -1;
-        float boundary = (static_cast<float>(walk.cell[a]) + 0.5f * walk.step[a]) * cellSize_;
+        float side = 0.5f * static_cast<float>(walk.step[a]);
+        float boundary = (static_cast<float>(walk.cell[a]) + side) * cellSize_;
         walk.next[a] = (boundary - origin[a]) / along;
         walk.delta[a] = cellSize_ / std::fabs(along);
     }

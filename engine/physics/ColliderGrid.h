@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <unordered_map>
+#include <span>
 #include <vector>
 
 #include "engine/math/Vec3.h"
 #include "engine/physics/Bounds.h"
+#include "engine/physics/CellTable.h"
 
 namespace satchel {
 
@@ -20,7 +21,7 @@ namespace satchel {
 class ColliderGrid {
 public:
     using Cell = std::array<int, 3>;
-    using Bucket = std::vector<std::uint32_t>;
+    using Bucket = std::span<const std::uint32_t>;
 
     /// The block of cells from lo to hi (both included).
     struct CellBox {
@@ -74,7 +75,6 @@ private:
     CellBox Cover(const Bounds& bounds) const;
     bool IsTooLarge(const CellBox& box) const;
     static std::uint64_t Key(const Cell& cell);
-    const Bucket* Find(const Cell& cell) const;
     void File(std::uint32_t id, const CellBox& box);
     void Unfile(std::uint32_t id, const CellBox& box);
     Bounds OccupiedBounds() const;
@@ -82,7 +82,7 @@ private:
     bool StepWalk(Walk& walk) const;
 
     float cellSize_;
-    std::unordered_map<std::uint64_t, Bucket> cells_;
+    CellTable cells_;
     std::vector<std::uint32_t> large_;
     CellBox occupied_;  // every filed cell lies inside; valid once hasCells_
     bool hasCells_ = false;
@@ -99,9 +99,7 @@ void ColliderGrid::ForEachNear(const Bounds& bounds, Visit visit) const {
     for (int x = box.lo[0]; x <= box.hi[0]; ++x) {
         for (int y = box.lo[1]; y <= box.hi[1]; ++y) {
             for (int z = box.lo[2]; z <= box.hi[2]; ++z) {
-                if (const Bucket* bucket = Find({x, y, z})) {
-                    for (std::uint32_t id : *bucket) visit(id);
-                }
+                for (std::uint32_t id : cells_.Find(Key({x, y, z}))) visit(id);
             }
         }
     }
@@ -113,8 +111,8 @@ void ColliderGrid::Traverse(Vec3 origin, Vec3 unitDirection, float maxDistance,
     Walk walk;
     if (!StartWalk(origin, unitDirection, maxDistance, walk)) return;
     do {
-        const Bucket* bucket = Find(walk.cell);
-        if (bucket && !visitCell(*bucket, walk.exit())) return;
+        Bucket bucket = cells_.Find(Key(walk.cell));
+        if (!bucket.empty() && !visitCell(bucket, walk.exit())) return;
     } while (StepWalk(walk));
 }
 

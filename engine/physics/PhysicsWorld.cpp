@@ -46,10 +46,11 @@ void PhysicsWorld::Add(Collider& collider) {
     Proxy& proxy = proxies_[id];
     proxy = Proxy{};
     proxy.collider = &collider;
+    proxy.transform = collider.transform();
     proxy.serial = nextSerial_++;
     proxy.box = collider.WorldBox();
     proxy.bounds = proxy.box.bounds();
-    proxy.version = collider.transform()->worldVersion();
+    proxy.version = proxy.transform->worldVersion();
     proxy.placement = grid_.Insert(id, proxy.bounds);
     collider.proxy_ = static_cast<int>(id);
     SetTriggerFlag(id, collider.isTrigger());
@@ -99,7 +100,7 @@ void PhysicsWorld::Sync() {
     for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
         const Proxy& proxy = proxies_[id];
         if (!proxy.collider) continue;
-        std::uint64_t version = proxy.collider->transform()->worldVersion();
+        std::uint64_t version = proxy.transform->worldVersion();
         if (version != proxy.version) Reshape(id, version);
     }
 }

@@ -16,6 +16,7 @@
 namespace satchel {
 
 class Collider;
+class Transform;
 
 /// The one physics world of the process. Colliders register while enabled on active
 /// objects; a query first refreshes the shapes of those whose transform moved since the last
@@ -48,16 +49,18 @@ public:
     void StepTriggers();
 
 private:
-    // A registered collider's shape as last computed, and where the grid files it.
+    // A registered collider's shape as last computed, and where the grid files it. What a
+    // ray test reads comes first, to share as few cache lines as possible.
     struct Proxy {
-        Collider* collider = nullptr;  // nullptr: a free slot
+        std::uint64_t mark = 0;  // the last query that looked at it
         OrientedBox box;
+        bool isTrigger = false;
+        Collider* collider = nullptr;          // nullptr: a free slot
+        const Transform* transform = nullptr;  // the collider's, kept to spare a lookup
         Bounds bounds;
         ColliderGrid::Placement placement;
         std::uint64_t version = 0;  // the transform's worldVersion when box was computed
         std::uint64_t serial = 0;   // unique per registration
-        std::uint64_t mark = 0;     // the last query that looked at it
-        bool isTrigger = false;
     };
 
     PhysicsWorld();

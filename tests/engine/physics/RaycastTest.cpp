@@ -28,6 +28,7 @@ std::vector<std::string> NamesByDistance(std::vector<RaycastHit> hits) {
     std::sort(hits.begin(), hits.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     std::vector<std::string> names;
+    names.reserve(hits.size());
     for (const RaycastHit& hit : hits) names.push_back(hit.collider->name());
     return names;
 }
