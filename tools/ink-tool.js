@@ -3,6 +3,7 @@
 //   node ink-tool.js compile IN.ink OUT.json   compile one story
 //   node ink-tool.js play FILE.json            play it, choice indices on stdin, transcript on stdout
 //   node ink-tool.js bench FILE.json ROUNDS    time Continue() over whole plays of the story
+//   node ink-tool.js long-story SCENES         print a long generated story (ink) for benchmarks
 'use strict';
 const fs = require('fs');
 const ink = require('inkjs/full');
@@ -87,13 +88,53 @@ function bench(jsonPath, rounds) {
     console.log(JSON.stringify({ lines, seconds, linesPerSecond: lines / seconds }));
 }
 
+// Scenes of eight lines each, with tags, variables, a list, function calls, conditionals,
+// alternatives and two choices that lead to the next scene.
+function longStory(scenes) {
+    const out = [
+        'VAR gold = 0',
+        'VAR mood = 0',
+        'VAR name = "旅人"',
+        'LIST Items = (coin), gem, map',
+        '-> scene_0',
+        '== function describe(m) ==',
+        '{ m > 5: 高兴|平静 }',
+        '== function reward(ref total, amount) ==',
+        '~ total = total + amount',
+        '~ return total',
+    ];
+    for (let i = 0; i < scenes; ++i) {
+        const next = i + 1 < scenes ? `scene_${i + 1}` : 'finale';
+        out.push(`== scene_${i} ==`);
+        out.push(`第${i}幕。{name}有{gold}枚金币，心情{describe(mood)}。 #CHAR:向导:${i % 3 === 0 ? '微笑' : '平静'}`);
+        out.push(`{gold > ${i}: 你很富有。|你还需要更多。} 回合{TURNS()}。`);
+        out.push(`{&清晨|正午|黄昏}的风吹过{~山岗|河谷|集市}。 #POS:${i % 2}`);
+        out.push(`~ temp bonus = ${i % 7} * 2 + gold / 3`);
+        out.push(`奖励是{bonus}，物品{Items}，共{LIST_COUNT(Items)}件。`);
+        out.push(`{mood >= 3 and gold < 40: 一切顺利。|还要努力。}`);
+        out.push(`访问{scene_${i}}次，这是第${i}段<>`);
+        out.push(`的结尾。`);
+        out.push(`这一行没有任何逻辑，只是很长的一段普通文本，用来模拟对话。`);
+        out.push(`* [拿走金币{gold}] 你拿走了金币。`);
+        out.push(`  ~ reward(gold, ${(i % 5) + 1})`);
+        out.push(`  -> ${next}`);
+        out.push(`* [休息] 你休息了一会。`);
+        out.push(`  ~ mood = mood + 1`);
+        out.push(`  -> ${next}`);
+    }
+    out.push('== finale ==', '结束了，金币{gold}。', '-> END');
+    process.stdout.write(out.join('\n') + '\n');
+}
+
 const [command, ...args] = process.argv.slice(2);
 try {
     if (command === 'compile' && args.length === 2) compile(args[0], args[1]);
     else if (command === 'play' && args.length === 1) play(args[0]);
     else if (command === 'bench' && args.length === 2) bench(args[0], Number(args[1]));
+    else if (command === 'long-story' && args.length === 1) longStory(Number(args[0]));
     else {
-        console.error('usage: ink-tool.js compile IN.ink OUT.json | play FILE.json | bench FILE.json ROUNDS');
+        console.error('usage: ink-tool.js compile IN.ink OUT.json | play FILE.json | ' +
+                      'bench FILE.json ROUNDS | long-story SCENES');
         process.exit(2);
     }
 } catch (error) {

@@ -21,15 +21,34 @@ bool IsBlankString(const OutputStream::Item& item) {
     return item.kind == Kind::Newline || (item.kind == Kind::Text && IsBlank(item.text));
 }
 
+// Appends the line text[start, end) trimmed of spaces and tabs, inner runs collapsed.
+void AppendCleanLine(const std::string& text, std::size_t start, std::size_t end,
+                     std::string& out) {
+    bool pendingSpace = false;
+    bool any = false;
+    for (std::size_t i = start; i < end; ++i) {
+        const char c = text[i];
+        if (IsSpaceOrTab(c)) {
+            pendingSpace = any;
+            continue;
+        }
+        if (pendingSpace) out += ' ';
+        pendingSpace = false;
+        any = true;
+        out += c;
+    }
+}
+
 std::string CleanText(const std::string& text) {
     std::string cleaned;
+    cleaned.reserve(text.size());
     std::size_t start = 0;
     while (true) {
-        const auto end = text.find('\n', start);
-        cleaned += OutputStream::CleanLine(text.substr(start, end - start));
-        if (end == std::string::npos) break;
+        const auto newline = text.find('\n', start);
+        AppendCleanLine(text, start, newline == std::string::npos ? text.size() : newline, cleaned);
+        if (newline == std::string::npos) break;
         cleaned += '\n';
-        start = end + 1;
+        start = newline + 1;
     }
     return cleaned;
 }
@@ -66,6 +85,7 @@ void OutputStream::PushGlue() {
         }
     }
     items.erase(items.begin() + static_cast<std::ptrdiff_t>(firstNewline), items.end());
+    Shrunk();
     Push(Kind::Glue);
     glueWaiting = true;
 }
@@ -96,11 +116,13 @@ void OutputStream::EndString(std::string& text, std::vector<std::string>& tags) 
     items.erase(items.begin() + static_cast<std::ptrdiff_t>(start > 0 ? start - 1 : 0),
                 items.end());
     openStrings = openStrings > 0 ? openStrings - 1 : 0;
+    Shrunk();
     ++changes;
 }
 
 void OutputStream::TrimFunctionOutput(std::size_t start) {
     while (items.size() > start && IsBlankString(items.back())) items.pop_back();
+    Shrunk();
     ++changes;
 }
 
@@ -135,11 +157,12 @@ std::string OutputStream::Text() const {
     return CleanText(text);
 }
 
-std::vector<std::string> OutputStream::Tags() const {
+std::vector<std::string> OutputStream::TagsFrom(std::size_t start) const {
     std::vector<std::string> tags;
     std::string tagText;
     int tagDepth = 0;
-    for (const Item& item : items) {
+    for (std::size_t i = start; i < items.size(); ++i) {
+        const Item& item = items[i];
         if (item.kind == Kind::BeginTag) {
             if (tagDepth++ == 0) tagText.clear();
         } else if (item.kind == Kind::EndTag && tagDepth > 0) {
@@ -162,8 +185,36 @@ void OutputStream::Restore(std::vector<Item> pieces, bool gluePending) {
     ++changes;
 }
 
+bool OutputStream::AddsContentFrom(std::size_t start) const {
+    int tagDepth = 0;
+    for (std::size_t i = start; i < items.size(); ++i) {
+        const Item& item = items[i];
+        switch (item.kind) {
+            case Kind::BeginTag:
+                ++tagDepth;
+                break;
+            case Kind::EndTag:
+                tagDepth = tagDepth > 0 ? tagDepth - 1 : 0;
+                break;
+            case Kind::Tag:
+                return true;
+            case Kind::Newline:
+                if (tagDepth == 0) return true;
+                break;
+            case Kind::Text:
+                if (tagDepth == 0 && !IsBlank(item.text)) return true;
+                break;
+            default:
+                break;
+        }
+    }
+    // A tag counts once it is closed and holds text.
+    return !TagsFrom(start).empty();
+}
+
 void OutputStream::Clear() {
     items.clear();
+    Shrunk();
     glueWaiting = false;
     openStrings = 0;
     ++changes;
@@ -171,16 +222,7 @@ void OutputStream::Clear() {
 
 std::string OutputStream::CleanLine(const std::string& line) {
     std::string cleaned;
-    bool pendingSpace = false;
-    for (char c : line) {
-        if (IsSpaceOrTab(c)) {
-            pendingSpace = !cleaned.empty();
-            continue;
-        }
-        if (pendingSpace) cleaned += ' ';
-        pendingSpace = false;
-        cleaned += c;
-    }
+    AppendCleanLine(line, 0, line.size(), cleaned);
     return cleaned;
 }
 

@@ -2,6 +2,7 @@
 // What the story has printed since the last Continue(): text, newlines, glue, tags and
 // string captures, with the rules that decide which newlines and spaces survive.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,9 +49,16 @@ public:
     /// The text of the output, each line trimmed and its runs of spaces collapsed.
     std::string Text() const;
     /// The tags of the output, in order, each trimmed; empty ones are dropped.
-    std::vector<std::string> Tags() const;
+    std::vector<std::string> Tags() const { return TagsFrom(0); }
     /// Counts every change, so a reader can tell that nothing changed since it last looked.
     std::uint64_t version() const { return changes; }
+    /// Starts watching for removals: lowWater() is then the fewest pieces held since.
+    void MarkLowWater() { lowestSize = items.size(); }
+    /// The fewest pieces held since MarkLowWater(); below the size then means something was
+    /// taken out (by glue or a function return), not only added.
+    std::size_t lowWater() const { return lowestSize; }
+    /// True when the pieces from `start` on add visible text, a newline or a tag.
+    bool AddsContentFrom(std::size_t start) const;
     /// Number of pieces held.
     std::size_t size() const { return items.size(); }
     /// The pieces held, in order.
@@ -68,11 +76,14 @@ public:
 private:
     void Push(Item::Kind kind, std::string text = {});
     bool HoldsAnyString() const;
+    std::vector<std::string> TagsFrom(std::size_t start) const;
+    void Shrunk() { lowestSize = std::min(lowestSize, items.size()); }
 
     std::vector<Item> items;
     bool glueWaiting = false;
     int openStrings = 0;
     std::uint64_t changes = 0;
+    std::size_t lowestSize = 0;
 };
 
 }  // namespace satchel::story

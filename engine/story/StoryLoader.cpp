@@ -132,7 +132,10 @@ bool StoryLoader::LoadRoot(const nlohmann::json& document, std::string& error) {
     }
     program.root = BuildContainer(root, nullptr, -1, "");
     program.globalDecl = program.root->Child("global decl");
-    CollectGlobals(root);
+    // Globals are declared only there, all of them, whether read later or not.
+    if (root.back().is_object() && root.back().contains("global decl")) {
+        CollectGlobals(root.back().at("global decl"));
+    }
     for (auto& [container, source] : sources) {
         if (!DecodeContent(*container, *source, error)) return false;
     }

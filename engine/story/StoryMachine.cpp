@@ -80,7 +80,7 @@ std::string StoryMachine::Continue(std::vector<std::string>& tags) {
                 if (!CanContinue()) {
                     snapshot.reset();
                 } else if (!snapshot) {
-                    snapshot = Snapshot{state, state.output.Text(), state.output.Tags().size()};
+                    snapshot = TakeSnapshot();
                 }
             }
         }
@@ -91,14 +91,25 @@ std::string StoryMachine::Continue(std::vector<std::string>& tags) {
     return state.output.Text();
 }
 
+StoryMachine::Snapshot StoryMachine::TakeSnapshot() {
+    state.output.MarkLowWater();
+    return Snapshot{state, state.output.Text(), state.output.Tags().size()};
+}
+
 StoryMachine::Lookahead StoryMachine::Compare(const Snapshot& snapshot) const {
-    if (state.output.version() == snapshot.state.output.version()) return Lookahead::Keep;
-    const std::string text = state.output.Text();
+    const OutputStream& output = state.output;
+    if (output.version() == snapshot.state.output.version()) return Lookahead::Keep;
+    // While output was only added, only the added pieces need a look.
+    const std::size_t sizeThen = snapshot.state.output.size();
+    if (output.lowWater() >= sizeThen) {
+        return output.AddsContentFrom(sizeThen) ? Lookahead::Restore : Lookahead::Keep;
+    }
+    const std::string text = output.Text();
     if (text.size() < snapshot.text.size() ||
         text.compare(0, snapshot.text.size(), snapshot.text) != 0) {
         return Lookahead::Discard;
     }
-    if (state.output.Tags().size() > snapshot.tagCount) return Lookahead::Restore;
+    if (output.Tags().size() > snapshot.tagCount) return Lookahead::Restore;
     const bool grew = text.find_first_not_of(" \t", snapshot.text.size()) != std::string::npos;
     return grew ? Lookahead::Restore : Lookahead::Keep;
 }
@@ -664,7 +675,14 @@ std::int64_t StoryMachine::PopInt() {
 
 void StoryMachine::Print(const Value& value) {
     if (value.Is(Value::Type::Void)) return;
-    const std::string text = value.ToText();
+    if (value.Is(Value::Type::String)) {
+        PrintLines(value.AsString());
+    } else {
+        PrintLines(value.ToText());
+    }
+}
+
+void StoryMachine::PrintLines(const std::string& text) {
     if (text.find('\n') == std::string::npos || text == "\n") {
         PrintText(text);
         return;

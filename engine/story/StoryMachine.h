@@ -46,6 +46,8 @@ private:
         std::string text;
         std::size_t tagCount = 0;
     };
+
+    Snapshot TakeSnapshot();
     enum class Lookahead { Keep, Discard, Restore };
 
     void Step();
@@ -71,6 +73,7 @@ private:
     static Position Normalize(Position position);
 
     void Print(const Value& value);
+    void PrintLines(const std::string& text);
     void PrintText(const std::string& text);
     void PushValue(const Value& value);
     Value Pop();
