@@ -5,12 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "src/inventory/ItemData.h"
 
 namespace satchel {
 
 /// What the occupancy rules know of an item. The inventory item component is one; tests use
-/// plain ones.
+/// plain ones. Grids hold items by Ref, so a destroyed item leaves its cells empty.
 class GridItem {
 public:
     virtual ~GridItem() = default;
@@ -27,6 +28,8 @@ public:
     std::int32_t HEIGHT() const { return rotated ? data->width : data->height; }
     /// The name log lines use for this item (its object's name).
     virtual const std::string& ObjectName() const = 0;
+    /// The token shared with every Ref to this item; cleared when the item is destroyed.
+    virtual const std::shared_ptr<LifeToken>& life() const = 0;
 };
 
 }  // namespace satchel

@@ -5,14 +5,13 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
-#include "src/inventory/GridItem.h"
 
 namespace satchel {
 
 void GridOccupancy::Reset(std::int32_t width, std::int32_t height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    cells_.assign(static_cast<size_t>(width_) * height_, nullptr);
+    cells_.assign(static_cast<size_t>(width_) * height_, Ref<GridItem>());
 }
 
 bool GridOccupancy::PositionCheck(std::int32_t posX, std::int32_t posY) const {
@@ -20,14 +19,14 @@ bool GridOccupancy::PositionCheck(std::int32_t posX, std::int32_t posY) const {
 }
 
 GridItem* GridOccupancy::GetItem(std::int32_t x, std::int32_t y) const {
-    return PositionCheck(x, y) ? cells_[Index(x, y)] : nullptr;
+    return PositionCheck(x, y) ? At(x, y) : nullptr;
 }
 
 std::vector<GridItem*> GridOccupancy::Items() const {
     std::vector<GridItem*> items;
     for (std::int32_t y = 0; y < height_; ++y) {
         for (std::int32_t x = 0; x < width_; ++x) {
-            GridItem* item = cells_[Index(x, y)];
+            GridItem* item = At(x, y);
             if (item && std::find(items.begin(), items.end(), item) == items.end())
                 items.push_back(item);
         }
@@ -62,7 +61,7 @@ void GridOccupancy::Write(GridItem& item, std::int32_t posX, std::int32_t posY) 
 void GridOccupancy::Clear(const GridItem& item) {
     VisitColumnByColumn(item.onGridPositionX, item.onGridPositionY, item.WIDTH(), item.HEIGHT(),
                         [&](std::int32_t x, std::int32_t y) {
-                            if (PositionCheck(x, y)) Cell(x, y) = nullptr;
+                            if (PositionCheck(x, y)) Cell(x, y).Reset();
                             return true;
                         });
 }
@@ -142,7 +141,7 @@ bool GridOccupancy::CheckAvailableSpace(std::int32_t posX, std::int32_t posY, st
                                         std::int32_t height, const GridItem* itemToIgnore) const {
     return VisitColumnByColumn(posX, posY, width, height, [&](std::int32_t x, std::int32_t y) {
         if (!PositionCheck(x, y)) return false;
-        GridItem* item = cells_[Index(x, y)];
+        GridItem* item = At(x, y);
         return !item || item == itemToIgnore;
     });
 }
@@ -160,7 +159,7 @@ bool GridOccupancy::StrictOverlapCheckWithIgnore(std::int32_t posX, std::int32_t
                        x, y, width_, height_));
             return false;
         }
-        GridItem* item = cells_[Index(x, y)];
+        GridItem* item = At(x, y);
         if (!item || item == itemToIgnore) return true;
         if (!overlapItem) {
             overlapItem = item;
@@ -230,7 +229,7 @@ bool GridOccupancy::OverlapCheck(std::int32_t posX, std::int32_t posY, std::int3
                                  std::int32_t height, GridItem*& overlapItem) const {
     return VisitColumnByColumn(posX, posY, width, height, [&](std::int32_t x, std::int32_t y) {
         if (!PositionCheck(x, y)) return false;
-        GridItem* item = cells_[Index(x, y)];
+        GridItem* item = At(x, y);
         if (!item) return true;
         if (!overlapItem) overlapItem = item;
         return item == overlapItem;

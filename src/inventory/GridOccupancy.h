@@ -6,13 +6,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec2Int.h"
+#include "src/inventory/GridItem.h"
 #include "src/inventory/ItemEnums.h"
 
 namespace satchel {
-
-class GridItem;
 
 /// What a validated placement decided; the grid component carries it out.
 enum class PlacementOutcome {
@@ -29,7 +29,8 @@ struct PlacementDecision {
 };
 
 /// Occupancy of a grid of cells: x counts columns from the left, y rows from the top. Each
-/// cell references at most one item; the model never owns or moves items.
+/// cell references at most one item; the model never owns or moves items, and a cell whose
+/// item was destroyed reads as empty.
 class GridOccupancy {
 public:
     /// Cell size in UI units.
@@ -123,7 +124,8 @@ public:
     void ForcePlaceItem(GridItem& item, std::int32_t x, std::int32_t y);
 
 private:
-    GridItem*& Cell(std::int32_t x, std::int32_t y) { return cells_[Index(x, y)]; }
+    Ref<GridItem>& Cell(std::int32_t x, std::int32_t y) { return cells_[Index(x, y)]; }
+    GridItem* At(std::int32_t x, std::int32_t y) const { return cells_[Index(x, y)].get(); }
     size_t Index(std::int32_t x, std::int32_t y) const {
         return static_cast<size_t>(x) * height_ + y;
     }
@@ -145,7 +147,7 @@ private:
 
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
-    std::vector<GridItem*> cells_;
+    std::vector<Ref<GridItem>> cells_;
 };
 
 }  // namespace satchel

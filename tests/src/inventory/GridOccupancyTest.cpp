@@ -216,6 +216,15 @@ TEST_F(GridOccupancyTest, ClearEmptiesOnlyTheInsideCellsOfTheRecordedFootprint) 
     EXPECT_EQ(grid.GetItem(7, 7), nullptr);
 }
 
+TEST_F(GridOccupancyTest, DestroyedItemLeavesItsCellsEmpty) {
+    PlainGridItem bar("Bar", 2, 1);
+    grid.Write(bar, 0, 0);
+    bar.MarkDestroyed();
+    EXPECT_EQ(grid.GetItem(1, 0), nullptr);
+    EXPECT_TRUE(grid.CheckAvailableSpace(0, 0, 4, 3));
+    EXPECT_TRUE(grid.Items().empty());
+}
+
 TEST_F(GridOccupancyTest, SecondaryQueriesKeepTheirOwnBoundsRules) {
     PlainGridItem a("A", 1, 1), b("B", 1, 1);
     grid.Write(a, 0, 0);

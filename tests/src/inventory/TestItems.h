@@ -28,9 +28,13 @@ public:
         data = MakeItemData(std::move(name), width, height, type);
     }
     const std::string& ObjectName() const override { return name_; }
+    const std::shared_ptr<LifeToken>& life() const override { return life_; }
+    /// Acts as if the item's object had been destroyed.
+    void MarkDestroyed() { life_->alive = false; }
 
 private:
     std::string name_;
+    std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
 };
 
 }  // namespace satchel
