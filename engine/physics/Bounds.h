@@ -10,10 +10,6 @@ struct Bounds {
     Vec3 min;
     Vec3 max;
 
-    /// The middle of the box.
-    constexpr Vec3 center() const { return (min + max) * 0.5f; }
-    /// The full extent along each axis.
-    constexpr Vec3 size() const { return max - min; }
     /// Whether the two boxes share any point (touching counts).
     constexpr bool Intersects(const Bounds& o) const {
         return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&

@@ -2,7 +2,6 @@
 // The shape a game object shows to ray casts and trigger volumes.
 
 #include "engine/core/Component.h"
-#include "engine/physics/Bounds.h"
 #include "engine/physics/OrientedBox.h"
 
 namespace satchel {
@@ -19,8 +18,6 @@ public:
 
     /// The shape in world space, from the transform as it stands now.
     virtual OrientedBox WorldBox() const = 0;
-    /// The axis-aligned world box around the shape.
-    Bounds bounds() const { return WorldBox().bounds(); }
 
     void OnEnable() final;
     void OnDisable() final;

@@ -31,10 +31,6 @@ int ColliderGrid::CellCoordinate(float value) const {
     return static_cast<int>(std::clamp(cell, -limit, limit));
 }
 
-ColliderGrid::Cell ColliderGrid::CellOf(Vec3 point) const {
-    return {CellCoordinate(point.x), CellCoordinate(point.y), CellCoordinate(point.z)};
-}
-
 ColliderGrid::CellBox ColliderGrid::Cover(const Bounds& bounds) const {
     CellBox box;
     float inset = BoundaryInset * cellSize_;

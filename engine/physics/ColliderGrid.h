@@ -47,8 +47,6 @@ public:
 
     /// The ids too big for cells; every query tests them.
     const std::vector<std::uint32_t>& large() const { return large_; }
-    /// The cell that holds a point.
-    Cell CellOf(Vec3 point) const;
 
     /// Calls visit(id) for every id filed in a cell that the bounds touch; an id that spans
     /// several of those cells comes once per cell.

@@ -46,6 +46,7 @@ void PhysicsWorld::Add(Collider& collider) {
     Proxy& proxy = proxies_[id];
     proxy = Proxy{};
     proxy.collider = &collider;
+    proxy.object = collider.gameObject();
     proxy.transform = collider.transform();
     proxy.serial = nextSerial_++;
     proxy.box = collider.WorldBox();
@@ -109,7 +110,7 @@ void PhysicsWorld::Sync() {
 
 bool PhysicsWorld::Accepts(const Proxy& proxy, const RayQuery& query) const {
     if (proxy.isTrigger && !query.hitTriggers) return false;
-    int layer = proxy.collider->gameObject()->layer;
+    int layer = proxy.object->layer;
     return layer >= 0 && layer < Layers::Count && (query.layerMask & (1u << layer)) != 0;
 }
 
@@ -177,7 +178,7 @@ void PhysicsWorld::CollectContacts(std::uint32_t triggerId,
         Proxy& other = proxies_[id];
         if (other.mark == queryMark_) return;
         other.mark = queryMark_;
-        if (other.collider->gameObject() == trigger.collider->gameObject()) return;
+        if (other.object == trigger.object) return;
         if (!trigger.bounds.Intersects(other.bounds) || !trigger.box.Overlaps(other.box)) return;
         // Two triggers meet from both sides; either way the pair reads the same.
         bool swap = other.isTrigger && other.serial < trigger.serial;

@@ -16,6 +16,7 @@
 namespace satchel {
 
 class Collider;
+class GameObject;
 class Transform;
 
 /// The one physics world of the process. Colliders register while enabled on active
@@ -56,7 +57,8 @@ private:
         OrientedBox box;
         bool isTrigger = false;
         Collider* collider = nullptr;          // nullptr: a free slot
-        const Transform* transform = nullptr;  // the collider's, kept to spare a lookup
+        const GameObject* object = nullptr;    // the collider's object and transform, kept
+        const Transform* transform = nullptr;  // to spare lookups on the hot paths
         Bounds bounds;
         ColliderGrid::Placement placement;
         std::uint64_t version = 0;  // the transform's worldVersion when box was computed
