@@ -4,10 +4,10 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/RotationTweener.h"
 #include "engine/tween/SequenceTweener.h"
+#include "engine/tween/TargetCheck.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweener.h"
 #include "engine/tween/Vibration.h"
@@ -27,9 +27,7 @@ Tween Run(std::shared_ptr<TTweener> tweener, float duration) {
 }
 
 bool Missing(const Transform* transform, const char* factory) {
-    if (transform) return false;
-    Log::Error(std::string("[Tween] ") + factory + ": the transform is missing.");
-    return true;
+    return TargetCheck::Missing(transform, factory, "transform");
 }
 
 Vec3 ReadPosition(const Transform* t, Space space) {
