@@ -2,6 +2,7 @@
 // The maze contract: what the rest of a procedural map may ask of its level.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,6 +22,8 @@ public:
     virtual Vec3 GridToWorldPosition(Vec2Int gridPosition) const = 0;
     /// The grid cell of a world position, clamped to the grid.
     virtual Vec2Int WorldToGridPosition(Vec3 worldPosition) const = 0;
+    /// The generator's kind, as log lines name it.
+    virtual std::string KindName() const = 0;
     /// The shortest path from a cell to the exit, both ends included; none when unreachable.
     virtual std::optional<std::vector<Vec2Int>> FindPathFromPosition(Vec2Int startGridPos) const = 0;
 };

@@ -61,6 +61,7 @@ public:
     void Start() override;
 
     bool IsMazeReady() const override { return isMazeReadyInternal; }
+    std::string KindName() const override { return "UnifiedMazeGenerator"; }
     Vec3 GetPlayerSpawnPosition() const override;
     Vec3 GridToWorldPosition(Vec2Int gridPosition) const override;
     Vec2Int WorldToGridPosition(Vec3 worldPosition) const override;
