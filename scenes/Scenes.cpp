@@ -2,10 +2,14 @@
 
 #include "engine/core/SceneManager.h"
 #include "scenes/DemonstrationScene.h"
+#include "scenes/Expedition01Scene.h"
 
 namespace satchel {
 
-void RegisterScenes() { SceneManager::Register("Demonstration", BuildDemonstrationScene); }
+void RegisterScenes() {
+    SceneManager::Register("Demonstration", BuildDemonstrationScene);
+    SceneManager::Register("Expedition01", BuildExpedition01Scene);
+}
 
 const char* FirstSceneName() { return "Demonstration"; }
 

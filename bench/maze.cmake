@@ -1,0 +1,1 @@
+satchel_bench(bench_maze SOURCES ${CMAKE_CURRENT_LIST_DIR}/maze_generation.cpp DEPS scenes)

@@ -1,0 +1,134 @@
+#include "scenes/MazeLevelTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "scenes/SurfaceTextures.h"
+
+namespace satchel::MazeLevelTemplates {
+
+namespace {
+
+// One shared material per look keeps thousands of blocks cheap to draw.
+std::shared_ptr<Material> Shared(Color color, Shading shading = Shading::Lit) {
+    return Material::Create(color, shading);
+}
+
+std::shared_ptr<Material> Textured(Color color, std::shared_ptr<Texture> texture, Vec2 tiling) {
+    auto material = Material::Create(color);
+    material->mainTexture = std::move(texture);
+    material->mainTextureScale = tiling;
+    return material;
+}
+
+MeshRenderer* Part(PrimitiveType type, const char* name, Transform* parent, Vec3 localPosition,
+                   Vec3 localScale, const std::shared_ptr<Material>& material) {
+    MeshRenderer* renderer = MeshRenderer::CreatePrimitive(type, name, parent);
+    renderer->transform()->SetLocalPosition(localPosition);
+    renderer->transform()->SetLocalScale(localScale);
+    renderer->SetSharedMaterial(material);
+    return renderer;
+}
+
+// A flat icon above the walls, seen only from the minimap camera.
+void MinimapIcon(Transform* parent, Color color, float size) {
+    MeshRenderer* icon = Part(PrimitiveType::Plane, "MinimapIcon", parent, {0, 2.5f, 0},
+                              {size, 1, size}, Shared(color, Shading::Unlit));
+    icon->gameObject()->layer = MinimapLayer;
+}
+
+}  // namespace
+
+Template Wall() {
+    static const auto stone =
+        Textured(Color::FromBytes(150, 138, 120), SurfaceTextures::StoneBlocks(), {1, 1.6f});
+    static const auto cap = Shared(Color::FromBytes(92, 86, 78));
+    return Template("Wall", [](Transform* parent) {
+        auto* wall = GameObject::Create("Wall", parent);
+        // A little narrower than the cell, so a ray of one and a half cells from a cell
+        // centre reaches the next wall but not the one after it.
+        wall->AddComponent<BoxCollider>()->SetSize({0.96f, 1, 0.96f});
+        Part(PrimitiveType::Cube, "Stone", wall->transform(), {0, 0.3f, 0}, {1, 1.6f, 1}, stone);
+        Part(PrimitiveType::Cube, "Cap", wall->transform(), {0, 1.12f, 0}, {1.02f, 0.04f, 1.02f}, cap);
+        return wall;
+    });
+}
+
+Template Floor() {
+    static const auto ground =
+        Textured(Color::FromBytes(96, 88, 80), SurfaceTextures::Flagstones(), {1, 1});
+    return Template("Floor", [](Transform* parent) {
+        auto* floor = GameObject::Create("Floor", parent);
+        floor->AddComponent<BoxCollider>()->SetSize({10, 1, 10});
+        Part(PrimitiveType::Plane, "Tiles", floor->transform(), {0, 0.5f, 0}, {10, 1, 10}, ground);
+        return floor;
+    });
+}
+
+Template Entrance() {
+    static const auto pad = Shared(Color::FromBytes(80, 150, 230), Shading::Unlit);
+    return Template("Entrance", [](Transform* parent) {
+        auto* entrance = GameObject::Create("Entrance", parent);
+        Part(PrimitiveType::Cylinder, "Pad", entrance->transform(), {0, -0.48f, 0},
+             {0.8f, 0.04f, 0.8f}, pad);
+        MinimapIcon(entrance->transform(), Color::FromBytes(80, 150, 230), 0.9f);
+        return entrance;
+    });
+}
+
+Template Exit() {
+    static const auto pad = Shared(Color::FromBytes(60, 220, 120), Shading::Unlit);
+    static const auto beam = Shared(Color(0.35f, 1.0f, 0.55f, 0.45f), Shading::Unlit);
+    return Template("Exit", [](Transform* parent) {
+        auto* exit = GameObject::Create("Exit", parent);
+        exit->tag = "SceneTrigger";
+        auto* volume = exit->AddComponent<BoxCollider>();
+        volume->SetSize({0.9f, 1.0f, 0.9f});
+        Part(PrimitiveType::Cylinder, "Pad", exit->transform(), {0, -0.48f, 0}, {0.9f, 0.04f, 0.9f}, pad);
+        Part(PrimitiveType::Cylinder, "Beacon", exit->transform(), {0, 0.6f, 0}, {0.5f, 2.2f, 0.5f}, beam);
+        MinimapIcon(exit->transform(), Color::FromBytes(60, 220, 120), 0.9f);
+        return exit;
+    });
+}
+
+Template LooseItem() {
+    static const auto wood = Shared(Color::FromBytes(176, 128, 70));
+    static const auto band = Shared(Color::FromBytes(60, 60, 66));
+    return Template("LooseItem", [](Transform* parent) {
+        auto* item = GameObject::Create("LooseItem", parent);
+        Part(PrimitiveType::Cube, "Crate", item->transform(), {0, -0.32f, 0}, {0.34f, 0.36f, 0.34f}, wood);
+        Part(PrimitiveType::Cube, "Band", item->transform(), {0, -0.32f, 0}, {0.36f, 0.06f, 0.36f}, band);
+        return item;
+    });
+}
+
+Template Chest() {
+    static const auto body = Shared(Color::FromBytes(122, 74, 38));
+    static const auto metal = Shared(Color::FromBytes(212, 175, 55));
+    return Template("Chest", [](Transform* parent) {
+        auto* chest = GameObject::Create("Chest", parent);
+        chest->tag = "Chest";
+        auto* box = chest->AddComponent<BoxCollider>();
+        box->SetCenter({0, -0.25f, 0});
+        box->SetSize({0.7f, 0.5f, 0.5f});
+        Part(PrimitiveType::Cube, "Body", chest->transform(), {0, -0.3f, 0}, {0.7f, 0.4f, 0.5f}, body);
+        Part(PrimitiveType::Cube, "Lid", chest->transform(), {0, -0.06f, 0}, {0.72f, 0.1f, 0.52f}, body);
+        // The lock faces forward: the chest's open side.
+        Part(PrimitiveType::Cube, "Lock", chest->transform(), {0, -0.15f, 0.26f}, {0.1f, 0.12f, 0.04f}, metal);
+        MinimapIcon(chest->transform(), Color::FromBytes(212, 175, 55), 0.45f);
+        return chest;
+    });
+}
+
+Template PathMarker() {
+    return Template("PathMarker", [](Transform* parent) {
+        MeshRenderer* marker = MeshRenderer::CreatePrimitive(PrimitiveType::Cube, "PathMarker", parent);
+        marker->transform()->SetLocalScale({0.15f, 0.02f, 0.15f});
+        marker->material().shading = Shading::Unlit;
+        return marker->gameObject();
+    });
+}
+
+}  // namespace satchel::MazeLevelTemplates

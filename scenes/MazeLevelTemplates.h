@@ -1,0 +1,31 @@
+#pragma once
+// The building blocks of a maze level: walls, floors, entrance, exit, loot and markers.
+
+#include "engine/core/Template.h"
+
+namespace satchel {
+
+/// Templates every maze map builds its level from.
+namespace MazeLevelTemplates {
+
+/// The layer of objects drawn only by the minimap camera.
+inline constexpr int MinimapLayer = 8;
+
+/// A stone block one cell across with a collider; drawn taller than a cell for a first-person view.
+Template Wall();
+/// A floor tile ten units across at scale 1, with a thin collider the cliff rays land on.
+Template Floor();
+/// The glowing pad the player arrives on.
+Template Entrance();
+/// The extraction point: a beacon of light over a pad, tagged "SceneTrigger".
+Template Exit();
+/// A loose supply crate.
+Template LooseItem();
+/// A chest facing its open side, tagged "Chest".
+Template Chest();
+/// A small flat marker for shown paths.
+Template PathMarker();
+
+}  // namespace MazeLevelTemplates
+
+}  // namespace satchel

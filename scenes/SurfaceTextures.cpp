@@ -1,0 +1,77 @@
+#include "scenes/SurfaceTextures.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+
+#include "engine/render/Texture.h"
+
+namespace satchel::SurfaceTextures {
+
+namespace {
+
+constexpr int kSize = 128;
+
+// A repeatable hash of a lattice point: the same picture on every run.
+float Noise(int x, int y, std::uint32_t salt) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(y) * 668265263u + salt * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xFFFFu) / 65535.0f;
+}
+
+std::uint8_t Channel(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// Paints each pixel with the brightness the shader returns for it.
+std::shared_ptr<Texture> Paint(const std::function<float(int, int)>& brightness) {
+    PixelBuffer pixels(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            std::uint8_t v = Channel(brightness(x, y));
+            pixels.Set(x, y, {v, v, v, 255});
+        }
+    }
+    return std::make_shared<Texture>(std::move(pixels));
+}
+
+// Distance in pixels to the nearest edge of a block of the given size.
+int EdgeDistance(int x, int y, int blockWidth, int blockHeight) {
+    int dx = std::min(x % blockWidth, blockWidth - 1 - x % blockWidth);
+    int dy = std::min(y % blockHeight, blockHeight - 1 - y % blockHeight);
+    return std::min(dx, dy);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> StoneBlocks() {
+    static const auto texture = Paint([](int x, int y) {
+        constexpr int kBlockWidth = 64;
+        constexpr int kBlockHeight = 32;
+        int row = y / kBlockHeight;
+        int shifted = x + (row % 2) * (kBlockWidth / 2);
+        int column = shifted / kBlockWidth;
+        int edge = EdgeDistance(shifted % kSize, y, kBlockWidth, kBlockHeight);
+        if (edge < 2) return 0.35f;
+        float block = 0.78f + 0.14f * Noise(column, row, 1);
+        float grain = 0.08f * Noise(x, y, 2) + 0.05f * Noise(x / 4, y / 4, 3);
+        float bevel = edge < 4 ? 0.08f : 0.0f;
+        return block + grain - bevel;
+    });
+    return texture;
+}
+
+std::shared_ptr<Texture> Flagstones() {
+    static const auto texture = Paint([](int x, int y) {
+        constexpr int kStone = 64;
+        int edge = EdgeDistance(x, y, kStone, kStone);
+        if (edge < 2) return 0.45f;
+        float stone = 0.8f + 0.12f * Noise(x / kStone, y / kStone, 4);
+        float wear = 0.1f * Noise(x / 3, y / 3, 5) + 0.06f * Noise(x, y, 6);
+        return stone + wear - (edge < 5 ? 0.06f : 0.0f);
+    });
+    return texture;
+}
+
+}  // namespace satchel::SurfaceTextures

@@ -1,0 +1,20 @@
+#pragma once
+// Surface pictures for the maze, drawn from code so that no art files are needed.
+
+#include <memory>
+
+namespace satchel {
+
+class Texture;
+
+/// Pictures generated once per run and shared by every material that uses them.
+namespace SurfaceTextures {
+
+/// Rows of rough stone blocks with dark mortar; white-based, so a material colour tints it.
+std::shared_ptr<Texture> StoneBlocks();
+/// Worn square flagstones for floors.
+std::shared_ptr<Texture> Flagstones();
+
+}  // namespace SurfaceTextures
+
+}  // namespace satchel
