@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "scenes/SurfaceTextures.h"
+#include "src/maze/DoorController.h"
 
 namespace satchel::MazeLevelTemplates {
 
@@ -119,6 +120,25 @@ Template Chest() {
         Part(PrimitiveType::Cube, "Lock", chest->transform(), {0, -0.15f, 0.26f}, {0.1f, 0.12f, 0.04f}, metal);
         MinimapIcon(chest->transform(), Color::FromBytes(212, 175, 55), 0.45f);
         return chest;
+    });
+}
+
+Template Door() {
+    static const auto frame = Shared(Color::FromBytes(92, 86, 78));
+    static const auto wood = Shared(Color::FromBytes(132, 88, 52));
+    return Template("Door", [](Transform* parent) {
+        auto* door = GameObject::Create("Door", parent);
+        Part(PrimitiveType::Cube, "Lintel", door->transform(), {0, 1.0f, 0}, {1, 0.2f, 0.3f}, frame);
+        // The hinge sits at the left post; the leaf hangs from it.
+        auto* hinge = GameObject::Create("Hinge", door->transform());
+        hinge->transform()->SetLocalPosition({-0.45f, 0, 0});
+        MeshRenderer* leaf = Part(PrimitiveType::Cube, "Leaf", hinge->transform(), {0.45f, 0.2f, 0},
+                                  {0.9f, 1.4f, 0.08f}, wood);
+        leaf->gameObject()->tag = "Door";
+        leaf->gameObject()->AddComponent<BoxCollider>();
+        auto* controller = door->AddComponent<DoorController>();
+        controller->doorToRotate = hinge->transform();
+        return door;
     });
 }
 

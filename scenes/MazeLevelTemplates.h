@@ -23,6 +23,8 @@ Template Exit();
 Template LooseItem();
 /// A chest facing its open side, tagged "Chest".
 Template Chest();
+/// A wooden door in a stone frame, one cell wide, that swings open about its hinge when used.
+Template Door();
 /// A small flat marker for shown paths.
 Template PathMarker();
 
