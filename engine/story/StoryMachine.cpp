@@ -231,20 +231,35 @@ void StoryMachine::HandleRanOut() {
 
 void StoryMachine::JumpTo(Position target) {
     const Position to = Normalize(target);
-    VisitOnJump(state.thread().previous, to);
+    VisitOnJump(state.thread().previous, to.container, to.index == 0);
+    Land(to);
+}
+
+void StoryMachine::JumpToValue(Position target) {
+    // A target held in a variable is entered afresh, even from inside it; only the
+    // containers around it are counted as for any other jump.
+    const Container* container = target.container;
+    if (target.index != 0) {
+        JumpTo(target);
+        return;
+    }
+    Count(*container);
+    VisitOnJump(state.thread().previous, container->parent, container->indexInParent == 0);
+    Land(Normalize(target));
+}
+
+void StoryMachine::Land(Position to) {
     state.frame().position = to;
     jumped = true;
     if (to.IsNull()) HandleRanOut();
 }
 
-void StoryMachine::Divert(Position target, Position at) {
-    if (state.forkOnNextDivert) {
-        state.forkOnNextDivert = false;
-        StoryThread fork = state.thread();
-        state.frame().position = Position{at.container, at.index + 1};
-        state.threads.push_back(std::move(fork));
-    }
-    JumpTo(target);
+void StoryMachine::ForkIfThreadStarts(Position at) {
+    if (!state.forkOnNextDivert) return;
+    state.forkOnNextDivert = false;
+    StoryThread fork = state.thread();
+    state.frame().position = Position{at.container, at.index + 1};
+    state.threads.push_back(std::move(fork));
 }
 
 void StoryMachine::Call(Kind kind, Position target, Position at) {
@@ -276,7 +291,7 @@ void StoryMachine::ReturnFromTunnel() {
     state.thread().frames.pop_back();
     jumped = true;
     if (next.Is(Value::Type::DivertTarget)) {
-        JumpTo(next.AsDivertTarget().target);
+        JumpToValue(next.AsDivertTarget().target);
     } else {
         ResumeAfterPop();
     }
@@ -300,9 +315,8 @@ void StoryMachine::End() {
     state.stoppedSafely = true;
 }
 
-void StoryMachine::VisitOnJump(Position from, Position to) {
-    bool atStart = to.index == 0;
-    for (const Container* c = to.container; c != nullptr; c = c->parent) {
+void StoryMachine::VisitOnJump(Position from, const Container* entered, bool atStart) {
+    for (const Container* c = entered; c != nullptr; c = c->parent) {
         const bool wasInside = from.container != nullptr && c->Encloses(from.container);
         const bool startOnly = (c->flags & Container::CountAtStartOnly) != 0;
         if (startOnly ? atStart : !wasInside) Count(*c);
@@ -389,7 +403,9 @@ void StoryMachine::Execute(const Instruction& instruction, Position at) {
 void StoryMachine::ExecuteFlow(const Instruction& instruction, Position at) {
     switch (instruction.op) {
         case Op::Divert:
-            if (!instruction.conditional || Pop().IsTruthy()) Divert(instruction.target, at);
+            if (instruction.conditional && !Pop().IsTruthy()) return;
+            ForkIfThreadStarts(at);
+            JumpTo(instruction.target);
             return;
         case Op::DivertToVariable: {
             if (instruction.conditional && !Pop().IsTruthy()) return;
@@ -398,7 +414,8 @@ void StoryMachine::ExecuteFlow(const Instruction& instruction, Position at) {
                 Fail("variable '" + instruction.name + "' holds no divert target");
                 return;
             }
-            Divert(target.AsDivertTarget().target, at);
+            ForkIfThreadStarts(at);
+            JumpToValue(target.AsDivertTarget().target);
             return;
         }
         case Op::CallFunction:

@@ -62,13 +62,15 @@ private:
     void ResumeAfterPop();
     void HandleRanOut();
     void JumpTo(Position target);
-    void Divert(Position target, Position at);
+    void JumpToValue(Position target);
+    void Land(Position to);
+    void ForkIfThreadStarts(Position at);
     void Call(CallFrame::Kind kind, Position target, Position at);
     void ReturnFromFunction(bool implicit);
     void ReturnFromTunnel();
     void Done();
     void End();
-    void VisitOnJump(Position from, Position to);
+    void VisitOnJump(Position from, const Container* entered, bool atStart);
     void Count(const Container& container);
     static Position Normalize(Position position);
 
