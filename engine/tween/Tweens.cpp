@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -211,6 +212,17 @@ Tween Tweens::To(std::function<Color()> getter, std::function<void(Color)> sette
 
 Tween Tweens::Value(float from, float to, float duration, std::function<void(float)> onValue) {
     return ValueTo<float>([from] { return from; }, std::move(onValue), to, duration);
+}
+
+Tween Tweens::Reveal(int characters, float duration, std::function<void(int)> show) {
+    auto shown = std::make_shared<int>(-1);
+    auto showCount = [characters, shown, show = std::move(show)](float progress) {
+        int count = std::clamp(static_cast<int>(std::floor(progress)), 0, characters);
+        if (count == *shown) return;
+        *shown = count;
+        if (show) show(count);
+    };
+    return Value(0.0f, static_cast<float>(characters), duration, std::move(showCount));
 }
 
 Tween Tweens::DelayedCall(float seconds, std::function<void()> callback, std::string id) {

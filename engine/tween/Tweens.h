@@ -81,6 +81,11 @@ public:
     /// Runs a number from `from` to `to`, handing each value to `onValue`.
     static Tween Value(float from, float to, float duration, std::function<void(float)> onValue);
 
+    /// A typewriter: shows 0 up to `characters` characters over `duration`, calling `show`
+    /// with the count each time it changes (the full count at the end, also on Complete).
+    /// Pair it with RichText::VisiblePrefix to reveal rich text without breaking its tags.
+    static Tween Reveal(int characters, float duration, std::function<void(int)> show);
+
     /// Calls `callback` after `seconds` of game time; the id, when given, can kill it.
     static Tween DelayedCall(float seconds, std::function<void()> callback, std::string id = {});
     /// An empty sequence to append tweens to.

@@ -235,6 +235,20 @@ TEST_F(TweenTest, DelayedCallRunsOnceAfterItsTimeAndCanBeKilledById) {
     EXPECT_EQ(calls, std::vector<int>{3});
 }
 
+TEST_F(TweenTest, RevealShowsEachNewCountOnceAndAllOfThemWhenCompleted) {
+    std::vector<int> shown;
+    Tweens::Reveal(10, 0.5f, [&](int count) { shown.push_back(count); }).SetEase(Ease::Linear);
+    runner.Step(5);
+    EXPECT_EQ(shown, (std::vector<int>{2, 4, 6, 8, 10}));
+
+    shown.clear();
+    Tween typing = Tweens::Reveal(7, 0.5f, [&](int count) { shown.push_back(count); });
+    runner.Step();
+    typing.Complete();
+    EXPECT_EQ(shown.back(), 7);
+    EXPECT_EQ(shown.size(), 2u);
+}
+
 TEST_F(TweenTest, AWorldResetKillsEveryTween) {
     int completions = 0;
     Tween tween = Linear(1.0f, 1.0f).OnComplete([&] { ++completions; });
