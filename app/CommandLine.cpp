@@ -20,7 +20,11 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
     Options options;
     using Setter = std::function<bool(const std::string&)>;
     const std::map<std::string, Setter> withValue = {
-        {"--data-dir", [&](const std::string& v) { options.dataDir = v; return true; }},
+        {"--data-dir",
+         [&](const std::string& v) {
+             options.dataDir = v;
+             return true;
+         }},
         {"--seed",
          [&](const std::string& v) {
              unsigned seed = 0;
@@ -28,11 +32,30 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
              options.seed = seed;
              return true;
          }},
-        {"--scene", [&](const std::string& v) { options.scene = v; return true; }},
-        {"--frames", [&](const std::string& v) { return ParseNumber(v, options.frames) && options.frames >= 0; }},
-        {"--screenshot", [&](const std::string& v) { options.screenshot = v; return true; }},
-        {"--input", [&](const std::string& v) { options.input = v; return true; }},
-        {"--play-story", [&](const std::string& v) { options.playStory = v; return true; }},
+        {"--scene",
+         [&](const std::string& v) {
+             options.scene = v;
+             return true;
+         }},
+        {"--frames",
+         [&](const std::string& v) {
+             return ParseNumber(v, options.frames) && options.frames >= 0;
+         }},
+        {"--screenshot",
+         [&](const std::string& v) {
+             options.screenshot = v;
+             return true;
+         }},
+        {"--input",
+         [&](const std::string& v) {
+             options.input = v;
+             return true;
+         }},
+        {"--play-story",
+         [&](const std::string& v) {
+             options.playStory = v;
+             return true;
+         }},
     };
     const std::map<std::string, bool*> flags = {
         {"--headless", &options.headless},

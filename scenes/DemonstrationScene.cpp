@@ -1,16 +1,176 @@
 #include "scenes/DemonstrationScene.h"
 
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 
 namespace satchel {
 
-void BuildDemonstrationScene() {
-    auto* floor = GameObject::Create("Floor");
-    floor->transform()->SetLocalScale({10, 0.1f, 10});
-    for (int i = 0; i < 3; ++i) {
-        auto* block = GameObject::Create("Block");
-        block->transform()->SetPosition({static_cast<float>(i * 2 - 2), 0.5f, 4});
+namespace {
+
+// The maze section on show, nearest row first: '#' wall, '.' corridor, 'C' a chest in a
+// dead end, 'o' a cell of the lit path to the exit.
+constexpr std::array<const char*, 13> kMaze = {
+    "#######o#######",  //
+    "#.....#o#.....#",  //
+    "#.###.#o#.###.#",  //
+    "#.#C#.#o..#...#",  //
+    "#.#.#.###o#.###",  //
+    "#...#...#o#...#",  //
+    "###.###.#o###.#",  //
+    "#C#...#..ooo#.#",  //
+    "#.###.#####o#.#",  //
+    "#.....#...#o..#",  //
+    "#####.#.#.#o###",  //
+    "#.......#..o..#",  //
+    "###########o###",  //
+};
+
+constexpr Color kDusk = Color::FromBytes(22, 26, 38);
+constexpr Color kPathGlow = Color::FromBytes(110, 230, 210);
+constexpr float kWallHeight = 1.1f;
+
+Vec3 CellCentre(int column, int row) {
+    return {static_cast<float>(column) - 7.0f, 0.0f, static_cast<float>(row)};
+}
+
+// Square stone tiles with darker joints, repeated over the floor.
+std::shared_ptr<Texture> FloorTiles() {
+    constexpr int kSize = 64;
+    PixelBuffer tiles(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            bool joint = x % 32 < 1 || y % 32 < 1;
+            int speckle = ((x * 7 + y * 13) % 11) * 2;
+            auto tone = static_cast<std::uint8_t>(joint ? 120 : 165 + speckle);
+            tiles.Set(x, y, {tone, tone, static_cast<std::uint8_t>(tone + 6), 255});
+        }
     }
+    return std::make_shared<Texture>(std::move(tiles));
+}
+
+MeshRenderer* Block(PrimitiveType type, const std::shared_ptr<Material>& material, Vec3 position,
+                    Vec3 scale, Transform* parent) {
+    MeshRenderer* renderer = MeshRenderer::CreatePrimitive(type, "Block", parent);
+    renderer->SetSharedMaterial(material);
+    renderer->transform()->SetLocalPosition(position);
+    renderer->transform()->SetLocalScale(scale);
+    return renderer;
+}
+
+void BuildFloor(Transform* level) {
+    MeshRenderer* floor = MeshRenderer::CreatePrimitive(PrimitiveType::Plane, "Floor", level);
+    floor->transform()->SetLocalPosition({0, 0, 6});
+    floor->transform()->SetLocalScale({40, 1, 40});
+    Material& stone = floor->material();
+    stone.color = Color::FromBytes(112, 100, 92);
+    stone.mainTexture = FloorTiles();
+    stone.mainTextureScale = {20, 20};
+}
+
+void BuildChest(Vec3 at, Transform* level) {
+    GameObject* chest = GameObject::Create("Chest", level);
+    chest->transform()->SetLocalPosition(at);
+    auto wood = Material::Create(Color::FromBytes(122, 74, 38));
+    auto brass = Material::Create(Color::FromBytes(230, 186, 70));
+    Block(PrimitiveType::Cube, wood, {0, 0.25f, 0}, {0.7f, 0.5f, 0.5f}, chest->transform());
+    Block(PrimitiveType::Cube, brass, {0, 0.42f, 0}, {0.74f, 0.06f, 0.54f}, chest->transform());
+    Block(PrimitiveType::Cube, brass, {0, 0.3f, -0.26f}, {0.1f, 0.14f, 0.04f}, chest->transform());
+}
+
+void BuildWalls(Transform* level) {
+    const std::array<std::shared_ptr<Material>, 3> stones = {
+        Material::Create(Color::FromBytes(200, 172, 132)),
+        Material::Create(Color::FromBytes(186, 162, 126)),
+        Material::Create(Color::FromBytes(210, 182, 140)),
+    };
+    for (int row = 0; row < static_cast<int>(kMaze.size()); ++row) {
+        for (int column = 0; kMaze[row][column]; ++column) {
+            char cell = kMaze[row][column];
+            Vec3 centre = CellCentre(column, row);
+            if (cell == '#') {
+                const auto& stone = stones[(row * 5 + column * 3) % stones.size()];
+                Block(PrimitiveType::Cube, stone, centre + Vec3{0, kWallHeight / 2, 0},
+                      {1, kWallHeight, 1}, level);
+            } else if (cell == 'C') {
+                BuildChest(centre, level);
+            }
+        }
+    }
+}
+
+// Glowing markers on the way out and a line joining them, as the maze shows a found path.
+void BuildPath(Transform* level) {
+    auto glow = Material::Create(kPathGlow, Shading::Unlit);
+    std::vector<Vec3> points;
+    for (int row = 0; row < static_cast<int>(kMaze.size()); ++row) {
+        for (int column = 0; kMaze[row][column]; ++column) {
+            if (kMaze[row][column] != 'o') continue;
+            Vec3 centre = CellCentre(column, row);
+            Block(PrimitiveType::Sphere, glow, centre + Vec3{0, 0.12f, 0}, Vec3::one() * 0.16f,
+                  level);
+            points.push_back(centre + Vec3{0, 0.05f, 0});
+        }
+    }
+    // The cells were listed row by row; walk them in path order instead.
+    std::vector<Vec3> ordered = {points.front()};
+    points.erase(points.begin());
+    while (!points.empty()) {
+        auto nearest = points.begin();
+        for (auto it = points.begin(); it != points.end(); ++it) {
+            if (Vec3::Distance(*it, ordered.back()) < Vec3::Distance(*nearest, ordered.back()))
+                nearest = it;
+        }
+        ordered.push_back(*nearest);
+        points.erase(nearest);
+    }
+    auto* line = GameObject::Create("PathLine", level)->AddComponent<LineRenderer>();
+    line->SetPositions(ordered);
+    line->SetWidth(0.07f);
+    line->startColor = kPathGlow.WithAlpha(0.9f);
+    line->endColor = kPathGlow.WithAlpha(0.35f);
+}
+
+void BuildCamera() {
+    GameObject* object = GameObject::Create("Main Camera");
+    object->tag = "MainCamera";
+    auto* camera = object->AddComponent<Camera>();
+    camera->backgroundColor = kDusk;
+    camera->fieldOfView = 45;
+    object->transform()->SetPosition({-6.0f, 10.5f, -5.0f});
+    object->transform()->LookAt({-2.6f, 0.0f, 5.2f});
+}
+
+void SetTheLight() {
+    RenderSettings& light = RenderSettings::current();
+    light.sunDirection = Vec3{-0.55f, -0.7f, 0.45f};
+    light.sunColor = Color::FromBytes(255, 226, 186);
+    light.skyLight = Color::FromBytes(70, 82, 118);
+    light.groundLight = Color::FromBytes(40, 34, 32);
+    light.fogColor = kDusk;
+    light.fogDensity = 0.03f;
+}
+
+}  // namespace
+
+void BuildDemonstrationScene() {
+    SetTheLight();
+    BuildCamera();
+    Transform* level = GameObject::Create("Maze")->transform();
+    BuildFloor(level);
+    BuildWalls(level);
+    BuildPath(level);
 }
 
 }  // namespace satchel

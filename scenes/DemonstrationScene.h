@@ -3,7 +3,8 @@
 
 namespace satchel {
 
-/// Builds the demonstration scene's objects.
+/// Builds the demonstration scene: a lamp-lit maze seen from above its entrance, with the
+/// game's title card on the canvas.
 void BuildDemonstrationScene();
 
 }  // namespace satchel

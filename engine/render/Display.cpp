@@ -35,20 +35,25 @@ std::unique_ptr<Display> Display::Open(const DisplaySettings& settings, std::str
         error = Failure("cannot start SDL video");
         return nullptr;
     }
+    // The GL driver stays loaded until the process ends (SDL's video with it): unloading it
+    // leaves allocations of the driver's own behind, which the leak checker reports.
+    static const bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!driverLoaded) {
+        error = Failure("cannot load the OpenGL library");
+        return nullptr;
+    }
     AskForCoreContext();
     SDL_Window* window =
         SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          settings.width, settings.height, WindowFlags(settings.kind));
     if (!window) {
         error = Failure("cannot open a window");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         error = Failure("cannot create an OpenGL 3.3 context");
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     if (settings.kind == DisplayKind::Window) SDL_GL_SetSwapInterval(1);
@@ -62,7 +67,6 @@ Display::Display(DisplayKind kind, SDL_Window* window, void* context, Vec2 offsc
 Display::~Display() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Vec2 Display::pixelSize() const {

@@ -28,11 +28,15 @@ layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aColor;
 layout(location = 11) in vec4 aUvTransform;
 uniform mat4 uViewProjection;
+uniform vec3 uEye;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out float vDistance;
 void main() {
-    gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+    vDistance = distance(world.xyz, uEye);
     vNormal = aNormalMatrix * aNormal;
     vUv = aUv * aUvTransform.xy + aUvTransform.zw;
     vColor = aColor;
@@ -43,12 +47,15 @@ const char* kFragmentShader = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in float vDistance;
 uniform sampler2D uTexture;
 uniform int uLit;
 uniform vec3 uTowardsSun;
 uniform vec4 uSunColor;
 uniform vec4 uSkyLight;
 uniform vec4 uGroundLight;
+uniform vec4 uFogColor;
+uniform float uFogDensity;
 out vec4 fragColor;
 void main() {
     vec4 colour = texture(uTexture, vUv) * vColor;
@@ -56,6 +63,8 @@ void main() {
         vec3 n = normalize(vNormal);
         vec3 ambient = mix(uGroundLight.rgb, uSkyLight.rgb, n.y * 0.5 + 0.5);
         colour.rgb *= ambient + uSunColor.rgb * max(dot(n, uTowardsSun), 0.0);
+        float haze = 1.0 - exp(-uFogDensity * vDistance);
+        colour.rgb = mix(colour.rgb, uFogColor.rgb, haze);
     }
     fragColor = colour;
 }
@@ -136,10 +145,13 @@ void MeshPass::Upload(const std::vector<Item>& items) {
                  GL_STREAM_DRAW);
 }
 
-void MeshPass::Prepare(const Mat4& viewProjection) {
+void MeshPass::Prepare(const Mat4& viewProjection, Vec3 eye) {
     const RenderSettings& light = RenderSettings::current();
     shader_->Use();
     shader_->Set("uViewProjection", viewProjection);
+    shader_->Set("uEye", eye);
+    shader_->Set("uFogColor", light.fogColor);
+    shader_->Set("uFogDensity", light.fogDensity);
     shader_->Set("uTexture", 0);
     shader_->Set("uTowardsSun", -light.sunDirection.normalized());
     shader_->Set("uSunColor", light.sunColor);
@@ -177,7 +189,7 @@ void MeshPass::DrawOpaque(const std::vector<MeshRenderer*>& renderers, const Cam
     std::sort(items.begin(), items.end(),
               [&](const Item& a, const Item& b) { return batch(a) < batch(b); });
     Upload(items);
-    Prepare(viewProjection);
+    Prepare(viewProjection, camera.transform()->position());
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (size_t start = 0; start < items.size();) {
@@ -196,7 +208,7 @@ void MeshPass::DrawTransparent(const std::vector<MeshRenderer*>& renderers, cons
     std::sort(items.begin(), items.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
     Upload(items);
-    Prepare(viewProjection);
+    Prepare(viewProjection, camera.transform()->position());
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

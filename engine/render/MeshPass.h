@@ -56,7 +56,7 @@ private:
     std::vector<Item> Collect(const std::vector<MeshRenderer*>& renderers, const Camera& camera,
                               bool transparent);
     void Upload(const std::vector<Item>& items);
-    void Prepare(const Mat4& viewProjection);
+    void Prepare(const Mat4& viewProjection, Vec3 eye);
     void DrawRun(const Item& first, size_t start, size_t count);
 
     GpuMeshCache& meshes_;

@@ -6,8 +6,8 @@
 
 namespace satchel {
 
-/// One sun and a soft light from the sky above and the ground below, shared by every lit
-/// material. Scenes change current(); the engine's reset restores the defaults.
+/// One sun, a soft light from the sky above and the ground below, and distance fog, shared by
+/// every lit material. Scenes change current(); the engine's reset restores the defaults.
 struct RenderSettings {
     /// The direction the sunlight travels in.
     Vec3 sunDirection{0.35f, -0.8f, 0.48f};
@@ -16,6 +16,10 @@ struct RenderSettings {
     Color skyLight{0.42f, 0.46f, 0.55f, 1.0f};
     /// Light falling on faces that look down.
     Color groundLight{0.2f, 0.18f, 0.17f, 1.0f};
+    /// The colour lit surfaces fade to with distance.
+    Color fogColor{0.1f, 0.11f, 0.14f, 1.0f};
+    /// How fast they fade, per world unit (0: no fog).
+    float fogDensity = 0.0f;
 
     /// The settings the renderer uses.
     static RenderSettings& current();

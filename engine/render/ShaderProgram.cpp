@@ -95,4 +95,8 @@ void ShaderProgram::Set(const char* name, int value) const {
     glUniform1i(Location(name), value);
 }
 
+void ShaderProgram::Set(const char* name, float value) const {
+    glUniform1f(Location(name), value);
+}
+
 }  // namespace satchel

@@ -27,6 +27,7 @@ public:
     void Set(const char* name, Vec3 value) const;
     void Set(const char* name, Color value) const;
     void Set(const char* name, int value) const;
+    void Set(const char* name, float value) const;
 
 private:
     explicit ShaderProgram(unsigned program) : program_(program) {}

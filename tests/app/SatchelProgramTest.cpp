@@ -1,0 +1,108 @@
+// The satchel program run as a player would run it: exit status, error lines, screenshots.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "engine/render/PixelBuffer.h"
+
+namespace satchel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The result of one run of the program.
+struct ProgramRun {
+    int status = -1;
+    std::string errors;  // standard error
+};
+
+class SatchelProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("satchel-program-test-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    ProgramRun Satchel(const std::string& arguments) const {
+        fs::path errors = folder / "stderr.txt";
+        std::string command = std::string(SATCHEL_PROGRAM) + " --data-dir " +
+                              (folder / "data").string() + " " + arguments + " 2>" +
+                              errors.string();
+        ProgramRun run;
+        int raw = std::system(command.c_str());
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream in(errors);
+        std::stringstream text;
+        text << in.rdbuf();
+        run.errors = text.str();
+        return run;
+    }
+
+    // Lines of standard error that are not the game's log ("I ", "W " or "E " lines).
+    static int LinesBesidesTheLog(const std::string& text) {
+        std::istringstream lines(text);
+        int count = 0;
+        for (std::string line; std::getline(lines, line);) {
+            bool logged = line.size() >= 2 && line[1] == ' ' &&
+                          std::string("IWE").find(line[0]) != std::string::npos;
+            count += !logged;
+        }
+        return count;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(SatchelProgramTest, AHeadlessRunWritesARealPicture) {
+    fs::path picture = folder / "out.png";
+    ProgramRun run = Satchel("--headless --frames 30 --screenshot " + picture.string());
+    if (run.errors.find("there is no GL context") != std::string::npos)
+        GTEST_SKIP() << "no GL context can be created here";
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::string error;
+    auto frame = PixelBuffer::LoadPng(picture.string(), error);
+    ASSERT_TRUE(frame) << error;
+    EXPECT_EQ(frame->width(), 1280);
+    EXPECT_EQ(frame->height(), 720);
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < frame->height(); y += 4) {
+        for (int x = 0; x < frame->width(); x += 4) {
+            Rgba8 p = frame->At(x, y);
+            colours.insert(p.r << 16 | p.g << 8 | p.b);
+        }
+    }
+    EXPECT_GT(colours.size(), 50u) << "the picture is nearly one flat colour";
+}
+
+TEST_F(SatchelProgramTest, TheLogFileIsWrittenInTheDataFolder) {
+    ASSERT_EQ(Satchel("--headless --frames 2").status, 0);
+    EXPECT_TRUE(fs::exists(folder / "data" / "satchel.log"));
+    ASSERT_EQ(Satchel("--headless --frames 2").status, 0);
+    EXPECT_TRUE(fs::exists(folder / "data" / "satchel.log.1"));
+}
+
+TEST_F(SatchelProgramTest, FailuresExitNonZeroWithOneLine) {
+    const std::string bad[] = {
+        "--headless --frames 1 --scene NoSuchScene",
+        "--headless --frames 1 --screenshot " + (folder / "missing" / "x.png").string(),
+        "--play-story " + (folder / "missing.json").string(),
+    };
+    for (const std::string& arguments : bad) {
+        ProgramRun run = Satchel(arguments);
+        EXPECT_NE(run.status, 0) << arguments;
+        EXPECT_EQ(LinesBesidesTheLog(run.errors), 1) << arguments << "\n" << run.errors;
+    }
+}
+
+}  // namespace
+}  // namespace satchel
