@@ -14,18 +14,35 @@ VibrationTweener::VibrationTweener(Transform* transform, Channel channel,
 }
 
 void VibrationTweener::Startup() {
-    startPosition_ = transform_->localPosition();
-    startRotation_ = transform_->localRotation();
+    basePosition_ = writtenPosition_ = transform_->localPosition();
+    baseRotation_ = writtenRotation_ = transform_->localRotation();
     path_ = makePath_();
 }
 
 void VibrationTweener::Apply(float eased, int /*increments*/) {
     Vec3 offset = Vibration::Sample(path_, eased);
     if (channel_ == Channel::LocalPosition) {
-        transform_->SetLocalPosition(startPosition_ + offset);
+        ApplyToPosition(offset);
     } else {
-        transform_->SetLocalRotation(startRotation_ * Quat::Euler(offset));
+        ApplyToRotation(offset);
     }
+}
+
+void VibrationTweener::ApplyToPosition(Vec3 offset) {
+    Vec3 now = transform_->localPosition();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (now[axis] != writtenPosition_[axis]) basePosition_[axis] = now[axis];
+    }
+    transform_->SetLocalPosition(basePosition_ + offset);
+    writtenPosition_ = transform_->localPosition();
+}
+
+void VibrationTweener::ApplyToRotation(Vec3 offset) {
+    Quat now = transform_->localRotation();
+    if (!(now == writtenRotation_)) baseRotation_ = now;
+    transform_->SetLocalRotation(baseRotation_ * Quat::Euler(offset));
+    // Read back: the transform keeps a normalized copy of what it is given.
+    writtenRotation_ = transform_->localRotation();
 }
 
 void VibrationTweener::RestartLoop() {

@@ -71,6 +71,15 @@ TEST_F(VibrationTest, AFadingShakeDiesDownTowardsTheEnd) {
     EXPECT_EQ(body->localPosition(), start);
 }
 
+TEST_F(VibrationTest, AShakeAddsUpWithATweenOfAnotherAxis) {
+    Tweens::LocalMoveX(body, 5.0f, 1.0f).SetEase(Ease::Linear);
+    Tweens::ShakePosition(body, 1.0f, Vec3(0.5f, 0.5f, 0.5f), 10, 90.0f, false);
+    runner.Step(30);
+    EXPECT_NEAR(body->localPosition().x, 3.0f, 0.5f + 1e-4f);  // the move carries on
+    runner.Step(30);
+    EXPECT_EQ(body->localPosition(), Vec3(5, start.y, start.z));
+}
+
 TEST_F(VibrationTest, AnEndlessRotationShakeRestartsFromTheStartEachCycle) {
     const Quat home = body->localRotation();
     Tween shake = Tweens::ShakeRotation(body, 0.5f, Vec3(1.5f, 0, 0.75f), 5, 90.0f, false)
