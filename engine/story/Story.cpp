@@ -9,7 +9,8 @@
 
 namespace satchel::story {
 
-Story::Story(const std::string& jsonText, ErrorHandler handler) : errorHandler(std::move(handler)) {
+Story::Story(const std::string& jsonText, ErrorHandler handler)
+    : errorHandler(std::make_unique<ErrorHandler>(std::move(handler))) {
     Guarded([&] {
         std::string error;
         program = StoryLoader::Load(jsonText, error);
@@ -19,7 +20,9 @@ Story::Story(const std::string& jsonText, ErrorHandler handler) : errorHandler(s
             return;
         }
         machine = std::make_unique<StoryMachine>(
-            *program, [this](const std::string& line, bool) { Report(line); });
+            *program, [handler = errorHandler.get()](const std::string& line, bool) {
+                Report(*handler, line);
+            });
         machine->Start();
     });
     if (!loadFailed && !machine) loadFailed = true;
@@ -29,9 +32,9 @@ Story::~Story() = default;
 Story::Story(Story&&) noexcept = default;
 Story& Story::operator=(Story&&) noexcept = default;
 
-void Story::Report(const std::string& line) const {
-    if (errorHandler) {
-        errorHandler(line);
+void Story::Report(const ErrorHandler& handler, const std::string& line) {
+    if (handler) {
+        handler(line);
     } else {
         std::cerr << line << '\n';
     }
@@ -52,7 +55,7 @@ bool Story::hasError() const {
 }
 
 void Story::SetErrorHandler(ErrorHandler handler) {
-    errorHandler = std::move(handler);
+    *errorHandler = std::move(handler);
 }
 
 bool Story::canContinue() const {
@@ -148,12 +151,21 @@ void Story::SeedRandom(int seed) {
 }
 
 std::string Story::SaveState() const {
-    if (!machine) return "";
-    return StateSerializer(*program).Write(machine->state).dump();
+    std::string saved;
+    if (!machine) return saved;
+    Guarded([&] {
+        saved = StateSerializer(*program)
+                    .Write(machine->state)
+                    .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    });
+    return saved;
 }
 
 bool Story::LoadState(const std::string& jsonText) {
-    if (!machine) return false;
+    if (!machine) {
+        Report("story error: cannot load saved state: the story itself did not load");
+        return false;
+    }
     const nlohmann::json saved = nlohmann::json::parse(jsonText, nullptr, false);
     std::string error = saved.is_discarded() ? "not JSON" : "";
     StoryState state;

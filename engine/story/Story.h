@@ -63,13 +63,15 @@ public:
     void SetErrorHandler(ErrorHandler errorHandler);
 
 private:
-    void Report(const std::string& line) const;
+    static void Report(const ErrorHandler& handler, const std::string& line);
+    void Report(const std::string& line) const { Report(*errorHandler, line); }
     void RefreshChoices();
     void NotifyObservers();
     template <typename Action>
     void Guarded(Action&& action) const;
 
-    ErrorHandler errorHandler;
+    // On the heap, so that the machine's reporter keeps pointing at it when a Story moves.
+    std::unique_ptr<ErrorHandler> errorHandler;
     std::unique_ptr<StoryProgram> program;
     std::unique_ptr<StoryMachine> machine;
     bool loadFailed = false;

@@ -65,8 +65,9 @@ TEST(StoryRunErrorTest, DivisionByZeroIsAnError) {
 
 TEST(StoryRunErrorTest, ChoiceOutOfRangeIsReportedAndChangesNothing) {
     std::vector<std::string> lines;
-    Story story(ReadText(StoryFixture("state.json")),
-                [&](const std::string& line) { lines.push_back(line); });
+    Story loaded(ReadText(StoryFixture("state.json")),
+                 [&](const std::string& line) { lines.push_back(line); });
+    Story story = std::move(loaded);  // reports still reach the handler after a move
     while (story.canContinue()) story.Continue();
     const auto choicesBefore = story.currentChoices().size();
     story.ChooseChoiceIndex(7);
