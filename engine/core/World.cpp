@@ -137,8 +137,13 @@ void World::ForEachRunnable(Hook hook) {
 }
 
 void World::RunHooks(FramePhase phase) {
-    for (auto& [hookPhase, hook] : hooks_) {
-        if (hookPhase == phase) hook();
+    // A hook may register another (a subsystem created on first use): that one runs from the
+    // next frame, and the copy keeps the running hook alive while the list grows.
+    size_t count = hooks_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (hooks_[i].first != phase) continue;
+        std::function<void()> hook = hooks_[i].second;
+        hook();
     }
 }
 
