@@ -1,0 +1,32 @@
+#pragma once
+// One graphic as the canvas draws it this frame.
+
+#include <array>
+
+#include "engine/math/Color.h"
+#include "engine/math/Mat4.h"
+#include "engine/math/Vec3.h"
+
+namespace satchel {
+
+class Graphic;
+
+/// A graphic in drawing order, with what its place in the tree does to it: its
+/// local-to-world matrix and the canvas groups' effect. Valid for the frame it was collected in.
+struct DrawnGraphic {
+    /// The image or text (dynamic_cast to tell which).
+    Graphic* graphic = nullptr;
+    /// From the graphic's local space (its rectangle) to the screen.
+    Mat4 localToWorld;
+    /// The alpha of the canvas groups above it.
+    float groupAlpha = 1.0f;
+    /// Whether every canvas group above it lets the pointer hit it.
+    bool blocksRaycasts = true;
+
+    /// The rectangle's corners on the screen: bottom-left, top-left, top-right, bottom-right.
+    std::array<Vec3, 4> WorldCorners() const;
+    /// The colour to draw with (colour, tint and group alpha together).
+    Color DrawColor() const;
+};
+
+}  // namespace satchel
