@@ -1,0 +1,68 @@
+#pragma once
+// A placed item: a small UI rectangle showing an item of the catalogue in a grid.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "src/inventory/GridItem.h"
+
+namespace satchel {
+
+class CanvasGroup;
+class Image;
+class ItemGrid;
+class RectTransform;
+
+/// One copy of an item kind lying in a grid (or on its way between grids). It draws a
+/// background tinted by rarity and the item's icon, hides the icon until revealed, and turns
+/// by 90 degrees in place.
+class InventoryItem : public Component, public GridItem {
+public:
+    /// How far a chest has revealed the item.
+    enum class RevealState : std::int32_t { Unrevealed = 0, Revealing = 1, Revealed = 2 };
+
+    /// The grid in which the item was last placed.
+    Ref<ItemGrid> parentGrid;
+    /// The reveal state; only a revealed item can be clicked or dragged.
+    RevealState currentState = RevealState::Revealed;
+    /// The item's own UI group (added when the object has none).
+    Ref<CanvasGroup> canvasGroup;
+    /// Tinted with the rarity colour.
+    Ref<Image> background;
+    /// Shows the item's icon; visible only when revealed.
+    Ref<Image> itemIconImage;
+    /// Shown while unrevealed.
+    Ref<GameObject> unrevealedVisuals;
+    /// Shown while being revealed.
+    Ref<GameObject> revealingVisuals;
+
+    /// Takes the item's kind: fills a new firearm, shows the icon, tints the background and
+    /// sizes the rectangle to the unturned footprint.
+    void Set(std::shared_ptr<const ItemData> itemData);
+    /// Shows the visuals of a reveal state and lets the pointer reach a revealed item only.
+    void SetRevealState(RevealState state);
+    /// The reveal state.
+    RevealState GetCurrentState() const { return currentState; }
+    /// Turns the item by 90 degrees: in its grid it moves a little when it must, or stays
+    /// unturned when there is no room; outside a grid it only flips.
+    void Rotate();
+
+    /// The item's rectangle.
+    RectTransform* rectTransform() const;
+    const std::string& ObjectName() const override { return gameObject()->name; }
+    const std::shared_ptr<LifeToken>& life() const override { return Object::life(); }
+
+    void Awake() override;
+
+private:
+    CanvasGroup& EnsureCanvasGroup();
+    void ApplyTurn();
+    void TintBackground();
+    void RotateInGrid(ItemGrid& grid);
+};
+
+}  // namespace satchel
