@@ -10,9 +10,19 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Animator.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "src/game/PlayerStats.h"
+#include "src/game/VectorText.h"
+#include "src/inventory/InventoryItem.h"
+#include "src/inventory/ItemGrid.h"
+#include "src/monsters/EnemyHealth.h"
+#include "src/player/BulletPoolManager.h"
+#include "src/player/WeaponStats.h"
+#include "src/player/WeaponUI.h"
 
 namespace satchel {
 
@@ -20,6 +30,8 @@ namespace {
 
 constexpr const char* kHomeBaseScene = "BaseHomeAndWorldMap";
 constexpr float kArrivalTolerance = 0.01f;
+constexpr float kShotRange = 100.0f;
+constexpr float kTrailSeconds = 0.5f;
 
 Vec3 RoundedVector(Vec3 v) {
     return {Mathf::Round(v.x), Mathf::Round(v.y), Mathf::Round(v.z)};
@@ -61,6 +73,7 @@ void PlayerController::Start() {
     StopRoutine(placing_);
     placing_ = StartRoutine(InitializePosition());
     Time::targetFrameRate = 60;
+    ConnectWeaponSlot();
 }
 
 // ---- placing ----
@@ -216,6 +229,9 @@ void PlayerController::Update() {
         Log::Info("测试：玩家受到10点伤害");
     }
     HandleKeyboard();
+    if (weaponAnimator && weaponAnimator->hasController())
+        weaponAnimator->SetBool("isMoving", !AtRest());
+    UpdateWeaponDisplay();
 }
 
 void PlayerController::HandleKeyboard() {
@@ -253,6 +269,267 @@ void PlayerController::MovePlayer() {
         Vec3::MoveTowards(transform()->position(), targetGridPos, transitionSpeed * dt));
     transform()->SetRotation(
         Quat::RotateTowards(transform()->rotation(), goal, transitionRotationSpeed * dt));
+}
+
+// ---- weapons ----
+
+void PlayerController::ConnectWeaponSlot() {
+    if (weaponSlotGrid) {
+        Ref<PlayerController> self = this;
+        weaponSlotGrid->OnItemPlaced.Subscribe([self](InventoryItem* item) {
+            if (self) self->EquipWeapon(item);
+        });
+        weaponSlotGrid->OnItemRemoved.Subscribe([self](InventoryItem* item) {
+            if (self) self->UnequipWeapon(item);
+        });
+    } else {
+        Log::Error("PlayerController 未指定武器槽 (Weapon Slot Grid)!");
+    }
+    if (!weaponHolder) Log::Error("PlayerController 未指定武器挂点 (Weapon Holder)!");
+    if (!weaponUI) Log::Error("PlayerController 未指定武器UI (Weapon UI)!");
+}
+
+void PlayerController::DropHeldWeapon() {
+    CancelReload();
+    if (currentWeaponInstance) Destroy(currentWeaponInstance->gameObject());
+    currentWeaponInstance.Reset();
+    weaponAnimator.Reset();
+}
+
+// A reload belongs to the weapon that started it: once that weapon leaves the hand the
+// reload is dropped, so it neither stays pending nor refills another weapon. A box taken
+// by an automatic reload is already spent.
+void PlayerController::CancelReload() {
+    if (!isReloading) return;
+    StopRoutine(reloading_);
+    isReloading = false;
+    Log::Warning("换弹被中断：武器已离开手中。");
+}
+
+void PlayerController::EquipWeapon(InventoryItem* weaponItem) {
+    if (!weaponItem || !weaponItem->data || weaponItem->data->itemType != ItemType::Firearm) return;
+    const Template& model = weaponItem->data->weaponModelTemplate;
+    if (!model) return;
+    DropHeldWeapon();
+    GameObject* made = Instantiate(model, weaponHolder.get());
+    auto* stats = made ? made->GetComponent<WeaponStats>() : nullptr;
+    if (!stats) {
+        Log::Error("武器模型 '" + model.name() + "' 上没有 WeaponStats 组件，无法装备！");
+        if (made) Destroy(made);
+        return;
+    }
+    stats->Initialize(weaponItem->data);
+    stats->currentAmmo = weaponItem->currentAmmo;
+    currentWeaponInstance = stats;
+    weaponAnimator = made->GetComponent<Animator>();
+    Log::Info("<color=cyan>已装备武器: " + weaponItem->data->itemName + "</color>");
+}
+
+void PlayerController::UnequipWeapon(InventoryItem* weaponItem) {
+    if (!weaponItem || !currentWeaponInstance) return;
+    if (currentWeaponInstance->weaponData != weaponItem->data) return;
+    weaponItem->currentAmmo = currentWeaponInstance->currentAmmo;
+    DropHeldWeapon();
+    Log::Info("<color=yellow>已卸下武器: " + weaponItem->data->itemName + "</color>");
+}
+
+Vec3 PlayerController::TrailStart() const {
+    Transform* muzzle = currentWeaponInstance->muzzlePoint.get();
+    if (!muzzle) {
+        Log::Error(
+            "【警告】当前武器没有绑定 Muzzle Point！轨迹将从玩家头顶发出（可能看起来很怪）。");
+        return transform()->position() + Vec3(0.0f, 0.1f, 0.0f);
+    }
+    Vec3 start = muzzle->position() + transform()->right() * muzzleVisualOffset.x +
+                 transform()->up() * muzzleVisualOffset.y +
+                 transform()->forward() * muzzleVisualOffset.z;
+    Log::Info(Format("[1] 枪口位置获取成功: {0}", VectorText(start)));
+    return start;
+}
+
+void PlayerController::FireWeapon() {
+    if (!currentWeaponInstance || isReloading || !AtRest()) return;
+    if (!bulletTrailTemplate) {
+        Log::Error(
+            "[严重错误] PlayerController 未指定子弹轨迹模板 (Bullet Trail Template)，无法开火！");
+        return;
+    }
+    if (!currentWeaponInstance->Fire()) {
+        reloading_ = StartRoutine(AutoReload());
+        return;
+    }
+    if (weaponAnimator) weaponAnimator->SetTrigger("isFIRE");
+    Vec3 trailStart = TrailStart();
+    Vec3 origin = transform()->position() + Vec3(0.0f, 0.01f, 0.0f);
+    Vec3 direction = Quat::Euler(targetRotation) * Vec3::forward();
+    std::vector<RaycastHit> hits =
+        Physics::RaycastAll(origin, direction, kShotRange, shootingLayerMask);
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    Vec3 trailEnd = WalkShot(hits, origin + direction * kShotRange);
+    Log::Info(Format("[3] 生成轨迹... 起点:{0} -> 终点:{1}", VectorText(trailStart),
+                     VectorText(trailEnd)));
+    if (BulletPoolManager::Instance) GenerateTrailWithTween(trailStart, trailEnd);
+}
+
+// Follows the shot through the sorted hits: it damages the first enemy (half behind an
+// obstacle) and stops there, or stops at the second obstacle. Returns where the trail ends.
+Vec3 PlayerController::WalkShot(const std::vector<RaycastHit>& hits, Vec3 trailEnd) const {
+    bool obstructed = false;
+    for (const RaycastHit& hit : hits) {
+        trailEnd = hit.point;
+        GameObject* object = hit.collider->gameObject();
+        const std::string& name = object->name;
+        Log::Info(Format("[2] 物理击中物体: {0}, 击中点: {1}", name, VectorText(hit.point)));
+        if (object->CompareTag("Enemy")) {
+            if (auto* enemy = object->GetComponent<EnemyHealth>()) {
+                float damage = currentWeaponInstance->weaponData->bulletDamage;
+                if (obstructed) {
+                    Log::Info("<color=yellow>穿透射击！</color> 对 " + name + " 造成 50% 伤害。");
+                    damage *= 0.5f;
+                } else {
+                    Log::Info("<color=green>直接命中！</color> 对 " + name + " 造成 100% 伤害。");
+                }
+                enemy->TakeDamage(damage);
+            }
+            break;
+        }
+        Log::Info("射线碰到了障碍物: " + name + "，标记为 obstructed。");
+        Log::Info(Format("子弹穿过了第 {0} 层障碍物: {1}", obstructed ? 2 : 1, name));
+        if (obstructed) {
+            Log::Info("穿透层数达到上限，子弹停止。");
+            break;
+        }
+        obstructed = true;
+    }
+    return trailEnd;
+}
+
+void PlayerController::GenerateTrailWithTween(Vec3 startPos, Vec3 endPos) {
+    LineRenderer* trail = BulletPoolManager::Instance->GetTrail();
+    if (!trail) return;
+    trail->useWorldSpace = true;
+    trail->transform()->SetPosition(startPos);
+    trail->SetPositions({startPos, startPos});
+    trail->gameObject()->SetActive(true);
+    Ref<LineRenderer> line = trail;
+    Tweens::Value(0.0f, 1.0f, kTrailSeconds,
+                  [line, startPos, endPos](float t) {
+                      if (line)
+                          line->SetPosition(1, startPos + (endPos - startPos) * Mathf::Clamp01(t));
+                  })
+        .SetTarget(trail)
+        .OnComplete([line] {
+            if (line && BulletPoolManager::Instance)
+                BulletPoolManager::Instance->ReturnTrail(line.get());
+        });
+}
+
+InventoryItem* PlayerController::FindAmmoInInventory(const std::string& requiredAmmoType) const {
+    for (const Ref<ItemGrid>& grid : inventoryGrids) {
+        if (!grid) continue;
+        for (std::int32_t y = 0; y < grid->GridSizeHeight(); ++y) {
+            for (std::int32_t x = 0; x < grid->GridSizeWidth(); ++x) {
+                InventoryItem* item = grid->GetItem(x, y);
+                if (item && item->data->itemType == ItemType::Ammunition &&
+                    item->data->ammoType == requiredAmmoType)
+                    return item;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Routine PlayerController::AutoReload() {
+    if (isReloading) {
+        Log::Warning("自动换弹请求被拒绝：已经正在换弹中。");
+        co_return;
+    }
+    if (!currentWeaponInstance) {
+        Log::Error("自动换弹请求失败：当前没有装备武器。");
+        co_return;
+    }
+    Ref<WeaponStats> weapon = currentWeaponInstance;
+    const std::string& calibre = weapon->weaponData->ammoType;
+    Log::Info("===== 开始自动换弹流程 =====");
+    isReloading = true;
+    Log::Info("武器需要弹药类型: '" + calibre + "'。开始在背包中搜索...");
+    Log::Info("子弹用尽！正在背包中寻找匹配的弹药...");
+    InventoryItem* box = FindAmmoInInventory(calibre);
+    if (!box) {
+        Log::Error("<color=red>换弹失败：在背包中没有找到匹配的弹药！</color>");
+        isReloading = false;
+        Log::Info("===== 换弹流程异常终止 =====");
+        co_return;
+    }
+    Log::Info("找到弹药 '" + box->data->itemName + "'，开始换弹...");
+    if (weaponAnimator) {
+        Log::Info("触发 'Reload' 动画。");
+        weaponAnimator->SetTrigger("Reload");
+    } else {
+        Log::Warning("weaponAnimator 为空，无法播放换弹动画。");
+    }
+    Log::Info("从背包中移除弹药盒...");
+    if (ItemGrid* grid = box->parentGrid.get()) grid->ClearGridReference(*box);
+    Destroy(box->gameObject());
+    Log::Info(Format("等待换弹时间: {0} 秒...", reloadTime));
+    co_await Seconds(reloadTime);
+    Log::Info("换弹时间到，更新武器弹药...");
+    if (weapon) weapon->Reload();
+    isReloading = false;
+    Log::Info("<color=green>换弹完成！</color>");
+}
+
+void PlayerController::ReloadWithItem(InventoryItem* ammoItem) {
+    if (isReloading) {
+        Log::Warning("换弹请求被拒绝：已在换弹中。");
+        return;
+    }
+    if (!currentWeaponInstance) {
+        Log::Error("换弹失败：未装备武器。");
+        return;
+    }
+    if (!ammoItem || !ammoItem->data || ammoItem->data->itemType != ItemType::Ammunition) {
+        Log::Error("换弹失败：物品不是有效弹药。");
+        return;
+    }
+    const std::string& needed = currentWeaponInstance->weaponData->ammoType;
+    if (ammoItem->data->ammoType != needed) {
+        Log::Warning("换弹失败：武器需要 '" + needed + "' 但尝试使用 '" + ammoItem->data->ammoType +
+                     "'.");
+        return;
+    }
+    Log::Info("开始使用特定物品换弹: " + ammoItem->data->itemName);
+    reloading_ = StartRoutine(ReloadRoutine(ammoItem));
+}
+
+Routine PlayerController::ReloadRoutine(Ref<InventoryItem> ammoToConsume) {
+    Ref<WeaponStats> weapon = currentWeaponInstance;
+    isReloading = true;
+    if (weaponAnimator) weaponAnimator->SetTrigger("Reload");
+    co_await Seconds(reloadTime);
+    if (weapon) weapon->Reload();
+    if (ammoToConsume) {
+        Log::Info("从背包移除已消耗的弹药盒: " + ammoToConsume->data->itemName);
+        if (ItemGrid* grid = ammoToConsume->parentGrid.get()) {
+            grid->ClearGridReference(*ammoToConsume);
+            Destroy(ammoToConsume->gameObject());
+        }
+    }
+    isReloading = false;
+    Log::Info("<color=green>换弹完成！</color>");
+}
+
+void PlayerController::UpdateWeaponDisplay() {
+    if (!weaponUI) return;
+    if (!currentWeaponInstance) {
+        weaponUI->UpdateAmmo(0, 0);
+    } else if (isReloading) {
+        weaponUI->ShowReloading();
+    } else {
+        weaponUI->UpdateAmmo(currentWeaponInstance->currentAmmo,
+                             currentWeaponInstance->weaponData->maxAmmo);
+    }
 }
 
 }  // namespace satchel

@@ -9,12 +9,19 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Template.h"
 #include "engine/input/Key.h"
 #include "engine/math/Vec3.h"
 #include "src/maze/BaseMazeGenerator.h"
 
 namespace satchel {
 
+class Animator;
+class InventoryItem;
+class ItemGrid;
+class WeaponStats;
+class WeaponUI;
+struct RaycastHit;
 struct Scene;
 
 /// The avatar. It stands on cell centres and moves one cell at a time, forward, backward
@@ -52,6 +59,30 @@ public:
     Ref<GameObject> miniMapObject;
     std::optional<std::vector<std::string>> scenesToShowMinimap;
 
+    // ---- weapons ----
+    /// Mounting point of the weapon model in the hand, under the camera.
+    Ref<Transform> weaponHolder;
+    /// The weapon slot; a held firearm covers its cell (0, 0).
+    Ref<ItemGrid> weaponSlotGrid;
+    /// Every ordinary backpack grid, searched for ammunition in this order.
+    std::vector<Ref<ItemGrid>> inventoryGrids;
+    /// The ammunition display.
+    Ref<WeaponUI> weaponUI;
+    /// Seconds a reload takes.
+    float reloadTime = 1.5f;
+    /// The shot trail (an object with a line component); required to fire.
+    Template bulletTrailTemplate;
+    /// Layers the shot ray can hit.
+    unsigned shootingLayerMask = 0;
+    /// Trail start offset along the avatar's right, up and forward axes.
+    Vec3 muzzleVisualOffset;
+    /// The equipped weapon, or none.
+    Ref<WeaponStats> currentWeaponInstance;
+    /// The weapon model's animation controller, or none.
+    Ref<Animator> weaponAnimator;
+    /// True while a reload waits.
+    bool isReloading = false;
+
     /// No tween runs on the avatar's transform and no bounce is playing.
     bool AtRest() const;
     /// Attempts one step along a world vector.
@@ -66,6 +97,23 @@ public:
     Routine InitializePosition();
     /// Reconnects the avatar to a newly loaded scene.
     void OnSceneLoaded(const Scene& scene);
+
+    /// Puts the firearm's model in the hand with the item's stored cartridges.
+    void EquipWeapon(InventoryItem* weaponItem);
+    /// Takes the held model away, writing its cartridges back to the item.
+    void UnequipWeapon(InventoryItem* weaponItem);
+    /// Shoots straight ahead: through at most one obstacle, damaging the first enemy.
+    void FireWeapon();
+    /// Draws a trail growing from the muzzle to where the shot ended.
+    void GenerateTrailWithTween(Vec3 startPos, Vec3 endPos);
+    /// Reloads from the first matching box in the backpack, consuming it before the wait.
+    Routine AutoReload();
+    /// The first ammunition item of this calibre in the backpack grids, or nullptr.
+    InventoryItem* FindAmmoInInventory(const std::string& requiredAmmoType) const;
+    /// Reloads with a chosen box, consumed when the reload ends.
+    void ReloadWithItem(InventoryItem* ammoItem);
+    /// The reload with a chosen box.
+    Routine ReloadRoutine(Ref<InventoryItem> ammoToConsume);
 
     void Awake() override;
     void OnEnable() override;
@@ -83,8 +131,16 @@ private:
     void ShowInterfaceFor(const std::string& sceneName);
     static Vec3 RoundedAxis(Vec3 eulerDegrees, Vec3 axis);
 
+    void ConnectWeaponSlot();
+    void DropHeldWeapon();
+    void CancelReload();
+    Vec3 TrailStart() const;
+    Vec3 WalkShot(const std::vector<RaycastHit>& hits, Vec3 trailEnd) const;
+    void UpdateWeaponDisplay();
+
     Subscription sceneLoadedSubscription_;
     RoutineHandle placing_;
+    RoutineHandle reloading_;
 };
 
 }  // namespace satchel

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "tests/src/player/Weapons/WeaponFixture.h"
+
+namespace satchel {
+namespace {
+
+using WeaponEquipTest = WeaponFixture;
+
+TEST_F(WeaponEquipTest, FirearmInTheSlotIsHeldWithTheItemsCount) {
+    EquipNew(pistol, 7);
+    ASSERT_TRUE(player->currentWeaponInstance);
+    EXPECT_EQ(player->currentWeaponInstance->transform()->parent(), holder);
+    EXPECT_EQ(player->currentWeaponInstance->weaponData, pistol);
+    EXPECT_EQ(LoadedAmmo(), 7);
+    EXPECT_TRUE(Log::Contains("<color=cyan>已装备武器: Pistol</color>"));
+}
+
+TEST_F(WeaponEquipTest, UnequipAndReequipKeepTheCount) {
+    InventoryItem* gun = EquipNew(pistol, 15);
+    Fire();
+    Fire();
+    slot->PickUpItem(0, 0);
+    EXPECT_FALSE(player->currentWeaponInstance);
+    EXPECT_EQ(gun->currentAmmo, 13);
+    EXPECT_TRUE(Log::Contains("<color=yellow>已卸下武器: Pistol</color>"));
+    InventoryItem* overlap = nullptr;
+    ASSERT_TRUE(slot->PlaceItem(*gun, 0, 0, overlap));
+    EXPECT_EQ(LoadedAmmo(), 13);
+}
+
+TEST_F(WeaponEquipTest, EquippingOverAHeldWeaponDropsItsCount) {
+    InventoryItem* first = EquipNew(pistol, 15);
+    Fire();
+    InventoryItem* second = MakeItem(Firearm("Revolver", ".357", 6, 45));
+    second->currentAmmo = 6;
+    player->EquipWeapon(second);
+    EXPECT_EQ(player->currentWeaponInstance->weaponData, second->data);
+    EXPECT_EQ(first->currentAmmo, 15);
+    // The slot losing the first weapon no longer matches what is held.
+    slot->PickUpItem(0, 0);
+    EXPECT_TRUE(player->currentWeaponInstance);
+}
+
+TEST_F(WeaponEquipTest, SlotRefusesNonFirearmsAndNothingIsEquipped) {
+    InventoryItem* box = MakeItem(AmmoBox("Nines", "9mm"));
+    InventoryItem* overlap = nullptr;
+    EXPECT_FALSE(slot->PlaceItem(*box, 0, 0, overlap));
+    player->EquipWeapon(box);
+    EXPECT_FALSE(player->currentWeaponInstance);
+}
+
+TEST_F(WeaponEquipTest, ModelWithoutWeaponStatsIsReportedAndDiscarded) {
+    auto broken = Firearm("Prop", "9mm", 5, 5);
+    broken->weaponModelTemplate = TestWeaponModel(false);
+    EquipNew(broken, 5);
+    EXPECT_FALSE(player->currentWeaponInstance);
+    EXPECT_TRUE(Log::Contains("TestGunModel", LogLevel::Error));
+    runner.Step();
+    EXPECT_EQ(holder->childCount(), 0);
+}
+
+TEST_F(WeaponEquipTest, MissingReferencesAreReportedBeforeTheFirstFrame) {
+    ResetEngineState();
+    GameObject::Create("Player")->AddComponent<PlayerController>();
+    runner.Step();
+    EXPECT_TRUE(
+        Log::Contains("PlayerController 未指定武器槽 (Weapon Slot Grid)!", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("PlayerController 未指定武器挂点 (Weapon Holder)!", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("PlayerController 未指定武器UI (Weapon UI)!", LogLevel::Error));
+}
+
+TEST_F(WeaponEquipTest, DisplayWithoutALabelReportsAndSwitchesItselfOff) {
+    GameObject* display = GameObject::Create("Display");
+    display->AddComponent<WeaponUI>();
+    runner.Step();
+    EXPECT_FALSE(display->activeSelf());
+    EXPECT_TRUE(Log::Contains("请在 WeaponUI 中分配 Ammo Text 组件!", LogLevel::Error));
+}
+
+}  // namespace
+}  // namespace satchel
