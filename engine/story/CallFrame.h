@@ -17,15 +17,18 @@ public:
     enum class Kind { Flow, Tunnel, Function };
 
     CallFrame() = default;
+    /// A frame of that kind standing at `position`.
     CallFrame(Kind kind, Position position) : kind(kind), position(position) {}
 
     Kind kind = Kind::Flow;
+    /// The element this frame runs next (for a caller: where it resumes).
     Position position;
     /// True between "ev" and "/ev": values go to the evaluation stack, not the output.
     bool evaluating = false;
     /// For a function: where its output starts, and whether it printed visible text yet.
     std::size_t outputStart = 0;
     bool printedText = false;
+    /// Temporary variables and parameters, in declaration order.
     std::vector<std::pair<std::string, Value>> temps;
 
     /// The temporary of that name, or null.

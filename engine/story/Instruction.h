@@ -20,7 +20,7 @@ struct Instruction {
         DivertToVariable,  // name; conditional
         CallFunction,      // target
         CallTunnel,        // target
-        CallExternal,      // name, count (arguments), target (ink fallback, may be null)
+        CallExternal,      // name, target (the story's own function of that name, may be null)
         ReadVariable,      // name, slot (global) or value (list item of that name)
         AssignGlobal,      // name, slot, reassign
         AssignTemp,        // name, reassign
@@ -57,15 +57,23 @@ struct Instruction {
     };
 
     Op op = Op::NoOp;
+    /// Which native function a CallNative runs.
     NativeFunction native = NativeFunction::Add;
+    /// A divert taken only when the popped value is truthy.
     bool conditional = false;
+    /// An assignment to an existing variable rather than a declaration.
     bool reassign = false;
+    /// A choice point's "flg" bits.
     int flags = 0;
+    /// The global variable slot of a variable name, or -1.
     int slot = -1;
-    int count = 0;
+    /// Where a divert, call or choice leads, or what a read count reads.
     Position target;
+    /// The container an EnterContainer enters.
     const Container* child = nullptr;
+    /// A variable, external function or tag text.
     std::string name;
+    /// A literal's value; for a variable read, the list item of that name (void if none).
     Value value;
 };
 

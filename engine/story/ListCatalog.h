@@ -15,14 +15,19 @@ public:
 
     /// One item of a list definition, e.g. `Colors.red` = 1.
     struct Item {
+        /// The list it belongs to.
         const Origin* origin = nullptr;
+        /// Its name without the list's.
         std::string name;
+        /// Its value, which orders the items of a list.
         int value = 0;
     };
 
     /// One list definition with its items in ascending value order.
     struct Origin {
+        /// The list's name.
         std::string name;
+        /// Its items, lowest value first.
         std::vector<const Item*> items;
 
         /// The item with that value, or null.

@@ -272,7 +272,6 @@ bool StoryLoader::DecodeObject(const nlohmann::json& object, const Container& ho
     if (object.contains("x()")) {
         instruction.op = Op::CallExternal;
         instruction.name = text("x()");
-        instruction.count = object.value("exArgs", 0);
         program.Resolve(instruction.name, program.root, instruction.target);
         return true;
     }

@@ -17,9 +17,11 @@ class StoryProgram {
 public:
     /// Every container; the root first.
     std::vector<std::unique_ptr<Container>> containers;
+    /// The outermost container; the story starts at its first element.
     const Container* root = nullptr;
     /// The "global decl" container run once at creation, or null.
     const Container* globalDecl = nullptr;
+    /// The story's list definitions.
     ListCatalog lists;
     /// Global variable names by slot.
     std::vector<std::string> globalNames;

@@ -9,6 +9,7 @@ namespace satchel::story {
 
 /// One thread: a call stack that is never empty, plus the last element it ran.
 struct StoryThread {
+    /// The call stack, outermost first.
     std::vector<CallFrame> frames;
     /// The element run last; visits are counted relative to it on a jump.
     Position previous;

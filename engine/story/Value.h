@@ -32,6 +32,7 @@ public:
 
     /// The void value ("no value").
     Value() = default;
+    // Values of each type; implicit, so that story.SetVariable("gold", 5) reads naturally.
     Value(bool value) : data(value) {}
     Value(int value) : data(static_cast<std::int64_t>(value)) {}
     Value(std::int64_t value) : data(value) {}
@@ -51,12 +52,20 @@ public:
     /// How the story prints it.
     std::string ToText() const;
 
+    // What the value holds; each needs a value of that type.
+    /// The bool held.
     bool AsBool() const { return std::get<bool>(data); }
+    /// The int held.
     std::int64_t AsInt() const { return std::get<std::int64_t>(data); }
+    /// The float held.
     double AsFloat() const { return std::get<double>(data); }
+    /// The string held.
     const std::string& AsString() const { return std::get<std::string>(data); }
+    /// The list held.
     const ListValue& AsList() const { return std::get<ListValue>(data); }
+    /// The divert target held.
     const DivertTarget& AsDivertTarget() const { return std::get<DivertTarget>(data); }
+    /// The variable pointer held.
     const VariablePointer& AsPointer() const { return std::get<VariablePointer>(data); }
 
     /// Same type and same content.
