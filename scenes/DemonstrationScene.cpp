@@ -6,14 +6,19 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace satchel {
 
@@ -39,7 +44,13 @@ constexpr std::array<const char*, 13> kMaze = {
 
 constexpr Color kDusk = Color::FromBytes(22, 26, 38);
 constexpr Color kPathGlow = Color::FromBytes(110, 230, 210);
+constexpr Color kGold = Color::FromBytes(232, 190, 104);
+constexpr Color kPanel = Color::FromBytes(12, 14, 22, 215);
+constexpr Color kPale = Color::FromBytes(214, 216, 224);
+constexpr Color kDim = Color::FromBytes(140, 146, 160);
 constexpr float kWallHeight = 1.1f;
+// The minimap's corner of the screen, as fractions of it.
+constexpr Rect kMinimapArea{0.785f, 0.60f, 0.19f, 0.34f};
 
 Vec3 CellCentre(int column, int row) {
     return {static_cast<float>(column) - 7.0f, 0.0f, static_cast<float>(row)};
@@ -142,7 +153,7 @@ void BuildPath(Transform* level) {
     line->endColor = kPathGlow.WithAlpha(0.35f);
 }
 
-void BuildCamera() {
+void BuildCameras() {
     GameObject* object = GameObject::Create("Main Camera");
     object->tag = "MainCamera";
     auto* camera = object->AddComponent<Camera>();
@@ -150,6 +161,83 @@ void BuildCamera() {
     camera->fieldOfView = 45;
     object->transform()->SetPosition({-6.0f, 10.5f, -5.0f});
     object->transform()->LookAt({-2.6f, 0.0f, 5.2f});
+
+    auto* minimap = GameObject::Create("MiNiMapCamera")->AddComponent<Camera>();
+    minimap->depth = 1;
+    minimap->rect = kMinimapArea;
+    minimap->orthographic = true;
+    minimap->orthographicSize = 7.2f;
+    minimap->backgroundColor = Color::FromBytes(10, 12, 18);
+    minimap->transform()->SetPosition({0, 20, 6});
+    minimap->transform()->SetEulerAngles({90, 0, 0});
+}
+
+// A UI rectangle placed by its bottom-left corner, in virtual-screen units.
+RectTransform* Box(const char* name, Transform* parent, Vec2 corner, Vec2 size) {
+    GameObject* object = GameObject::CreateWith<RectTransform>(name, parent);
+    auto* rect = static_cast<RectTransform*>(object->transform());
+    rect->SetAnchors(Vec2::zero(), Vec2::zero());
+    rect->SetPivot(Vec2::zero());
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(corner);
+    return rect;
+}
+
+Image* Fill(const char* name, Transform* parent, Vec2 corner, Vec2 size, Color color) {
+    auto* image = Box(name, parent, corner, size)->gameObject()->AddComponent<Image>();
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+Text* Label(const char* name, Transform* parent, Vec2 corner, Vec2 size, const char* words,
+            float fontSize, Color color) {
+    auto* label = Box(name, parent, corner, size)->gameObject()->AddComponent<Text>();
+    label->SetText(words);
+    label->SetFontSize(fontSize);
+    label->color = color;
+    label->raycastTarget = false;
+    return label;
+}
+
+void BuildStartButton(Transform* panel) {
+    Image* face = Fill("StartButton", panel, {120, 250}, {440, 104}, kGold);
+    face->raycastTarget = true;
+    auto* button = face->gameObject()->AddComponent<Button>();
+    button->onClick.Subscribe([] { Log::Info("[Demonstration] 开始远征"); });
+    Text* words = Label("Label", face->transform(), {0, 0}, {440, 104}, "开始远征", 46,
+                        Color::FromBytes(34, 26, 16));
+    words->SetAlignment(TextAnchor::MiddleCenter);
+    words->SetFontStyle(Text::FontStyle::Bold);
+}
+
+// A thin frame around the minimap's corner of the screen.
+void BuildMinimapFrame(Transform* canvas) {
+    const float edge = 4.0f;
+    Vec2 low{kMinimapArea.x * 1920.0f, kMinimapArea.y * 1080.0f};
+    Vec2 size{kMinimapArea.width * 1920.0f, kMinimapArea.height * 1080.0f};
+    Fill("FrameBottom", canvas, low - Vec2{edge, edge}, {size.x + 2 * edge, edge}, kGold);
+    Fill("FrameTop", canvas, {low.x - edge, low.y + size.y}, {size.x + 2 * edge, edge}, kGold);
+    Fill("FrameLeft", canvas, {low.x - edge, low.y}, {edge, size.y}, kGold);
+    Fill("FrameRight", canvas, {low.x + size.x, low.y}, {edge, size.y}, kGold);
+    Text* caption =
+        Label("MinimapCaption", canvas, {low.x, low.y - 52}, {size.x, 40}, "迷宫地图", 28, kPale);
+    caption->SetAlignment(TextAnchor::MiddleCenter);
+}
+
+void BuildTitleCard() {
+    Transform* canvas = Canvas::Create("TitleCanvas")->transform();
+    Transform* panel = Fill("Panel", canvas, {0, 0}, {760, 1080}, kPanel)->transform();
+    Fill("Accent", panel, {756, 0}, {4, 1080}, kGold.WithAlpha(0.8f));
+    Text* title = Label("Title", panel, {108, 640}, {620, 300}, "背包", 210, kGold);
+    title->SetFontStyle(Text::FontStyle::Bold);
+    Label("Subtitle", panel, {120, 560}, {600, 70}, "迷宫远征 · 三十天", 52, kPale);
+    Text* pitch = Label("Pitch", panel, {120, 420}, {540, 120},
+                        "深入迷宫，搜刮宝箱，击退怪物，在第三十天结束前满载而归。", 32, kDim);
+    pitch->SetLineSpacing(1.25f);
+    BuildStartButton(panel);
+    Label("Keys", panel, {120, 60}, {600, 40}, "F11 全屏　·　F3 帧时间", 26, kDim);
+    BuildMinimapFrame(canvas);
 }
 
 void SetTheLight() {
@@ -166,11 +254,12 @@ void SetTheLight() {
 
 void BuildDemonstrationScene() {
     SetTheLight();
-    BuildCamera();
+    BuildCameras();
     Transform* level = GameObject::Create("Maze")->transform();
     BuildFloor(level);
     BuildWalls(level);
     BuildPath(level);
+    BuildTitleCard();
 }
 
 }  // namespace satchel

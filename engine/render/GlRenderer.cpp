@@ -51,20 +51,25 @@ void Clear(const Camera& camera) {
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(int samples, std::string& error) {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer(samples, error));
-    if (!renderer->meshPass_.ok() || !renderer->linePass_.ok()) return nullptr;
+    if (!renderer->meshPass_.ok() || !renderer->linePass_.ok() || !renderer->canvasPass_.ok())
+        return nullptr;
     return renderer;
 }
 
 GlRenderer::GlRenderer(int samples, std::string& error)
-    : meshPass_(meshes_, textures_, error), linePass_(error), target_(samples) {}
+    : meshPass_(meshes_, textures_, error),
+      linePass_(error),
+      canvasPass_(textures_, error),
+      target_(samples) {}
 
-void GlRenderer::Render(RenderScene& scene, Vec2 pixelSize) {
+void GlRenderer::Render(RenderScene& scene, Vec2 pixelSize, const std::string& overlay) {
     target_.Begin(static_cast<int>(pixelSize.x), static_cast<int>(pixelSize.y));
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Rect screen = Letterbox(pixelSize).viewport();
     for (const Camera* camera : scene.CamerasInDrawOrder()) DrawCamera(scene, *camera, screen);
+    canvasPass_.Draw(screen, overlay);
     glDisable(GL_SCISSOR_TEST);
     target_.End();
     meshes_.Sweep();

@@ -6,6 +6,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
+#include "engine/render/CanvasPass.h"
 #include "engine/render/FrameTarget.h"
 #include "engine/render/GpuMeshCache.h"
 #include "engine/render/GpuTextureCache.h"
@@ -19,15 +20,17 @@ class Camera;
 class RenderScene;
 
 /// The GL half of the renderer. A frame is drawn into an offscreen target of the output's
-/// size: black bars where the virtual screen's shape does not fit, then each camera into its
-/// rectangle of the virtual screen. Needs a current GL context for its whole life.
+/// size: black bars where the virtual screen's shape does not fit, each camera into its
+/// rectangle of the virtual screen, then the canvases over them all. Needs a current GL
+/// context for its whole life.
 class GlRenderer {
 public:
     /// Builds shaders and buffers; nullptr and one line in `error` when GL refuses.
     static std::unique_ptr<GlRenderer> Create(int samples, std::string& error);
 
-    /// Draws the scene into a frame of `pixelSize`.
-    void Render(RenderScene& scene, Vec2 pixelSize);
+    /// Draws the scene and the canvases into a frame of `pixelSize`, with `overlay` (one line,
+    /// none when empty) over everything.
+    void Render(RenderScene& scene, Vec2 pixelSize, const std::string& overlay);
     /// Copies the last frame into the window's framebuffer.
     void CopyToWindow() const { target_.CopyToWindow(); }
     /// The last frame, top row first; empty before the first frame.
@@ -41,6 +44,7 @@ private:
     GpuTextureCache textures_;
     MeshPass meshPass_;
     LinePass linePass_;
+    CanvasPass canvasPass_;
     FrameTarget target_;
     bool drawn_ = false;
 };

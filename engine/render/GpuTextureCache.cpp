@@ -8,7 +8,8 @@ namespace satchel {
 
 namespace {
 
-void UploadPixels(unsigned name, const PixelBuffer& pixels, TextureFilter filter) {
+void UploadPixels(unsigned name, const PixelBuffer& pixels, TextureFilter filter,
+                  TextureWrap wrap) {
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // GL's first row is the bottom one; our pixels start at the top, so texture coordinate
@@ -22,15 +23,17 @@ void UploadPixels(unsigned name, const PixelBuffer& pixels, TextureFilter filter
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    GLint edges = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edges);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edges);
 }
 
 }  // namespace
 
 GpuTextureCache::GpuTextureCache() {
     glGenTextures(1, &white_);
-    UploadPixels(white_, PixelBuffer(1, 1, Rgba8{255, 255, 255, 255}), TextureFilter::Nearest);
+    UploadPixels(white_, PixelBuffer(1, 1, Rgba8{255, 255, 255, 255}), TextureFilter::Nearest,
+                 TextureWrap::Repeat);
 }
 
 GpuTextureCache::~GpuTextureCache() {
@@ -47,7 +50,7 @@ unsigned GpuTextureCache::Get(const std::shared_ptr<Texture>& texture) {
         entry.source = texture;
     }
     if (added || entry.version != texture->version()) {
-        UploadPixels(entry.name, texture->pixels(), texture->filter());
+        UploadPixels(entry.name, texture->pixels(), texture->filter(), texture->wrap());
         entry.version = texture->version();
     }
     return entry.name;

@@ -34,7 +34,7 @@ void RenderSystem::Close() {
 
 void RenderSystem::RenderFrame() {
     if (!renderer_) return;
-    renderer_->Render(RenderScene::Get(), display_->pixelSize());
+    renderer_->Render(RenderScene::Get(), display_->pixelSize(), overlay_);
     if (display_->kind() == DisplayKind::Window) {
         renderer_->CopyToWindow();
         display_->Swap();

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/render/Display.h"
 #include "engine/render/PixelBuffer.h"
@@ -35,12 +36,16 @@ public:
     PixelBuffer ReadFrame() const;
     /// Writes the last frame as a PNG; false and one line in `error` when it cannot.
     bool SaveScreenshot(const std::string& path, std::string& error) const;
+    /// A line drawn over everything at the top-left corner (empty: none), such as the
+    /// frame-time readout.
+    void SetOverlayText(std::string line) { overlay_ = std::move(line); }
 
 private:
     RenderSystem() = default;
 
     std::unique_ptr<Display> display_;
     std::unique_ptr<GlRenderer> renderer_;
+    std::string overlay_;
 };
 
 }  // namespace satchel

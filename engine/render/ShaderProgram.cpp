@@ -83,6 +83,10 @@ void ShaderProgram::Set(const char* name, const Mat4& value) const {
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, value.m);
 }
 
+void ShaderProgram::Set(const char* name, Vec2 value) const {
+    glUniform2f(Location(name), value.x, value.y);
+}
+
 void ShaderProgram::Set(const char* name, Vec3 value) const {
     glUniform3f(Location(name), value.x, value.y, value.z);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Mat4.h"
+#include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 
 namespace satchel {
@@ -24,6 +25,7 @@ public:
     void Use() const;
     /// Sets a uniform of the program in use (unknown names are ignored, as GL does).
     void Set(const char* name, const Mat4& value) const;
+    void Set(const char* name, Vec2 value) const;
     void Set(const char* name, Vec3 value) const;
     void Set(const char* name, Color value) const;
     void Set(const char* name, int value) const;

@@ -13,14 +13,14 @@ std::uint64_t NextTextureId() {
 
 }  // namespace
 
-Texture::Texture(PixelBuffer pixels, TextureFilter filter)
-    : pixels_(std::move(pixels)), filter_(filter), id_(NextTextureId()) {}
+Texture::Texture(PixelBuffer pixels, TextureFilter filter, TextureWrap wrap)
+    : pixels_(std::move(pixels)), filter_(filter), wrap_(wrap), id_(NextTextureId()) {}
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string& error,
-                                       TextureFilter filter) {
+                                       TextureFilter filter, TextureWrap wrap) {
     auto pixels = PixelBuffer::LoadPng(path, error);
     if (!pixels) return nullptr;
-    return std::make_shared<Texture>(std::move(*pixels), filter);
+    return std::make_shared<Texture>(std::move(*pixels), filter, wrap);
 }
 
 void Texture::SetPixels(PixelBuffer pixels) {

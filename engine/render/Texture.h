@@ -15,21 +15,29 @@ enum class TextureFilter {
     Nearest,  // blocky: pixel art, test patterns
 };
 
+/// What texture coordinates outside 0..1 show.
+enum class TextureWrap {
+    Repeat,  // the picture again: a texture offset scrolls it, a scale tiles it
+    Clamp,   // the edge pixels: sprites, whose edges must not bleed into each other
+};
+
 /// A picture in memory that the renderer copies to the GPU when it first draws it and again
-/// whenever its pixels change. Coordinates outside 0..1 repeat the picture, so a texture
-/// offset scrolls it.
+/// whenever its pixels change.
 class Texture {
 public:
     /// A texture of these pixels.
-    explicit Texture(PixelBuffer pixels, TextureFilter filter = TextureFilter::Linear);
+    explicit Texture(PixelBuffer pixels, TextureFilter filter = TextureFilter::Linear,
+                     TextureWrap wrap = TextureWrap::Repeat);
     /// Reads a PNG file; nullptr and one line in `error` when it cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& path, std::string& error,
-                                         TextureFilter filter = TextureFilter::Linear);
+                                         TextureFilter filter = TextureFilter::Linear,
+                                         TextureWrap wrap = TextureWrap::Repeat);
 
     const PixelBuffer& pixels() const { return pixels_; }
     int width() const { return pixels_.width(); }
     int height() const { return pixels_.height(); }
     TextureFilter filter() const { return filter_; }
+    TextureWrap wrap() const { return wrap_; }
     /// Replaces the pixels; the GPU copy follows on the next frame.
     void SetPixels(PixelBuffer pixels);
 
@@ -41,6 +49,7 @@ public:
 private:
     PixelBuffer pixels_;
     TextureFilter filter_;
+    TextureWrap wrap_;
     std::uint64_t id_;
     std::uint64_t version_ = 0;
 };
