@@ -123,8 +123,9 @@ std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
     return quotient;
 }
 
+// What ints and floats do alike: comparisons, + - *, MIN and MAX.
 template <typename T>
-bool Compare(F function, T a, T b, Value& result) {
+bool ApplyNumeric(F function, T a, T b, Value& result) {
     switch (function) {
         case F::Equal:
             result = a == b;
@@ -144,14 +145,6 @@ bool Compare(F function, T a, T b, Value& result) {
         case F::GreaterOrEqual:
             result = a >= b;
             return true;
-        default:
-            return false;
-    }
-}
-
-bool ApplyInt(F function, std::int64_t a, std::int64_t b, Value& result, std::string& error) {
-    if (Compare(function, a, b, result)) return true;
-    switch (function) {
         case F::Add:
             result = a + b;
             return true;
@@ -161,6 +154,20 @@ bool ApplyInt(F function, std::int64_t a, std::int64_t b, Value& result, std::st
         case F::Multiply:
             result = a * b;
             return true;
+        case F::Min:
+            result = std::min(a, b);
+            return true;
+        case F::Max:
+            result = std::max(a, b);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ApplyInt(F function, std::int64_t a, std::int64_t b, Value& result, std::string& error) {
+    if (ApplyNumeric(function, a, b, result)) return true;
+    switch (function) {
         case F::Divide:
         case F::Modulo:
             if (b == 0) {
@@ -168,12 +175,6 @@ bool ApplyInt(F function, std::int64_t a, std::int64_t b, Value& result, std::st
                 return false;
             }
             result = function == F::Divide ? FloorDivide(a, b) : a % b;
-            return true;
-        case F::Min:
-            result = std::min(a, b);
-            return true;
-        case F::Max:
-            result = std::max(a, b);
             return true;
         case F::Pow:
             result =
@@ -185,28 +186,13 @@ bool ApplyInt(F function, std::int64_t a, std::int64_t b, Value& result, std::st
 }
 
 bool ApplyFloat(F function, double a, double b, Value& result, std::string& error) {
-    if (Compare(function, a, b, result)) return true;
+    if (ApplyNumeric(function, a, b, result)) return true;
     switch (function) {
-        case F::Add:
-            result = a + b;
-            return true;
-        case F::Subtract:
-            result = a - b;
-            return true;
-        case F::Multiply:
-            result = a * b;
-            return true;
         case F::Divide:
             result = a / b;
             return true;
         case F::Modulo:
             result = std::fmod(a, b);
-            return true;
-        case F::Min:
-            result = std::min(a, b);
-            return true;
-        case F::Max:
-            result = std::max(a, b);
             return true;
         case F::Pow:
             result = std::pow(a, b);

@@ -543,26 +543,36 @@ void StoryMachine::ExecuteCounting(const Instruction& instruction, Position at) 
             const std::int64_t count = PopInt();
             const std::int64_t loop = PopInt();
             if (failed || count <= 0) return;
-            // Seeded by the container's path, so each shuffle has its own order per pass.
-            const std::string& path = at.container->path;
-            const int hash = std::accumulate(path.begin(), path.end(), 0, [](int sum, char c) {
-                return sum + static_cast<unsigned char>(c);
-            });
-            ParkMillerRandom random(hash + loop / count + state.storySeed);
-            std::vector<std::int64_t> remaining(static_cast<std::size_t>(count));
-            std::iota(remaining.begin(), remaining.end(), 0);
-            std::int64_t chosen = 0;
-            for (std::int64_t i = 0; i <= loop % count; ++i) {
-                const auto pick = static_cast<std::size_t>(random.Next()) % remaining.size();
-                chosen = remaining[pick];
-                remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(pick));
-            }
-            state.evaluationStack.emplace_back(chosen);
+            state.evaluationStack.emplace_back(ShuffledIndex(*at.container, count, loop));
             return;
         }
         default:
             ExecuteRandom(instruction);
     }
+}
+
+std::int64_t StoryMachine::ShuffledIndex(const Container& sequence, std::int64_t count,
+                                         std::int64_t loop) const {
+    // Seeded by the sequence's path, so each shuffle has its own order, new on each pass.
+    const std::string& path = sequence.path;
+    const int hash = std::accumulate(path.begin(), path.end(), 0, [](int sum, char c) {
+        return sum + static_cast<unsigned char>(c);
+    });
+    ParkMillerRandom random(hash + loop / count + state.storySeed);
+    std::vector<std::int64_t> remaining(static_cast<std::size_t>(count));
+    std::iota(remaining.begin(), remaining.end(), 0);
+    std::int64_t chosen = 0;
+    for (std::int64_t i = 0; i <= loop % count; ++i) {
+        const auto pick = static_cast<std::size_t>(random.Next()) % remaining.size();
+        chosen = remaining[pick];
+        remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    return chosen;
+}
+
+int StoryMachine::DrawRandom() {
+    state.previousRandom = ParkMillerRandom(state.storySeed + state.previousRandom).Next();
+    return state.previousRandom;
 }
 
 void StoryMachine::ExecuteRandom(const Instruction& instruction) {
@@ -576,9 +586,7 @@ void StoryMachine::ExecuteRandom(const Instruction& instruction) {
                      " and maximum as " + std::to_string(max) + ". The maximum must be larger");
                 return;
             }
-            const int drawn = ParkMillerRandom(state.storySeed + state.previousRandom).Next();
-            state.evaluationStack.emplace_back(min + drawn % (max - min + 1));
-            state.previousRandom = drawn;
+            state.evaluationStack.emplace_back(min + DrawRandom() % (max - min + 1));
             return;
         }
         case Op::SeedRandom:
@@ -615,19 +623,7 @@ void StoryMachine::ExecuteList(const Instruction& instruction) {
                 Fail("LIST_RANGE needs a list");
                 return;
             }
-            const auto bound = [](const Value& v, bool upper) -> std::int64_t {
-                if (!v.Is(Value::Type::List)) return v.Is(Value::Type::Int) ? v.AsInt() : 0;
-                const ListValue& list = v.AsList();
-                if (list.empty()) return 0;
-                return upper ? list.MaxItem()->value : list.MinItem()->value;
-            };
-            ListValue result;
-            for (const ListCatalog::Item* item : source.AsList().items()) {
-                if (item->value >= bound(min, false) && item->value <= bound(max, true))
-                    result.Add(item);
-            }
-            for (const auto* origin : source.AsList().origins()) result.AddOrigin(origin);
-            state.evaluationStack.emplace_back(std::move(result));
+            state.evaluationStack.emplace_back(ListRange(source.AsList(), min, max));
             return;
         }
         case Op::ListRandom: {
@@ -641,15 +637,31 @@ void StoryMachine::ExecuteList(const Instruction& instruction) {
                 state.evaluationStack.push_back(source);
                 return;
             }
-            const int drawn = ParkMillerRandom(state.storySeed + state.previousRandom).Next();
             state.evaluationStack.emplace_back(
-                ListValue(items[static_cast<std::size_t>(drawn) % items.size()]));
-            state.previousRandom = drawn;
+                ListValue(items[static_cast<std::size_t>(DrawRandom()) % items.size()]));
             return;
         }
         default:
             Fail("unexpected instruction");
     }
+}
+
+ListValue StoryMachine::ListRange(const ListValue& source, const Value& min, const Value& max) {
+    // A bound is an int, or a list standing for its lowest (min) or highest (max) value.
+    const auto bound = [](const Value& v, bool upper) -> std::int64_t {
+        if (!v.Is(Value::Type::List)) return v.Is(Value::Type::Int) ? v.AsInt() : 0;
+        const ListValue& list = v.AsList();
+        if (list.empty()) return 0;
+        return upper ? list.MaxItem()->value : list.MinItem()->value;
+    };
+    const std::int64_t low = bound(min, false);
+    const std::int64_t high = bound(max, true);
+    ListValue result;
+    for (const ListCatalog::Item* item : source.items()) {
+        if (item->value >= low && item->value <= high) result.Add(item);
+    }
+    for (const auto* origin : source.origins()) result.AddOrigin(origin);
+    return result;
 }
 
 // --- values, output and variables -------------------------------------------------------
@@ -735,16 +747,21 @@ Value StoryMachine::ReadVariable(const std::string& name, int slot, const Value&
     return Value(0);
 }
 
-Value StoryMachine::Dereference(const Value& value) const {
+CallFrame* StoryMachine::FrameOf(const Value::VariablePointer& pointer) {
+    auto& frames = state.thread().frames;
+    const auto index = static_cast<std::size_t>(pointer.contextIndex - 1);
+    return pointer.contextIndex > 0 && index < frames.size() ? &frames[index] : nullptr;
+}
+
+Value StoryMachine::Dereference(const Value& value) {
     if (!value.Is(Value::Type::VariablePointer)) return value;
     const Value::VariablePointer& pointer = value.AsPointer();
     if (pointer.contextIndex == 0) {
         const int slot = program.GlobalSlot(pointer.name);
         return slot < 0 ? Value() : state.globals[slot];
     }
-    const auto& frames = state.thread().frames;
-    const auto index = static_cast<std::size_t>(pointer.contextIndex - 1);
-    const Value* temp = index < frames.size() ? frames[index].FindTemp(pointer.name) : nullptr;
+    const CallFrame* frame = FrameOf(pointer);
+    const Value* temp = frame ? frame->FindTemp(pointer.name) : nullptr;
     return temp ? *temp : Value();
 }
 
@@ -757,11 +774,9 @@ void StoryMachine::AssignTemp(const std::string& name, Value value) {
     const Value::VariablePointer pointer = held->AsPointer();
     if (pointer.contextIndex == 0) {
         SetGlobal(program.GlobalSlot(pointer.name), std::move(value));
-        return;
+    } else if (CallFrame* frame = FrameOf(pointer)) {
+        frame->SetTemp(pointer.name, std::move(value));
     }
-    auto& frames = state.thread().frames;
-    const auto index = static_cast<std::size_t>(pointer.contextIndex - 1);
-    if (index < frames.size()) frames[index].SetTemp(pointer.name, std::move(value));
 }
 
 void StoryMachine::SetGlobal(int slot, Value value) {

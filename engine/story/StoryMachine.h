@@ -57,6 +57,10 @@ private:
     void ExecuteCounting(const Instruction& instruction, Position at);
     void ExecuteRandom(const Instruction& instruction);
     void ExecuteList(const Instruction& instruction);
+    std::int64_t ShuffledIndex(const Container& sequence, std::int64_t count,
+                               std::int64_t loop) const;
+    int DrawRandom();
+    static ListValue ListRange(const ListValue& source, const Value& min, const Value& max);
 
     void Advance();
     void ResumeAfterPop();
@@ -82,7 +86,8 @@ private:
     std::int64_t PopInt();
 
     Value ReadVariable(const std::string& name, int slot, const Value& listItem);
-    Value Dereference(const Value& value) const;
+    Value Dereference(const Value& value);
+    CallFrame* FrameOf(const Value::VariablePointer& pointer);
     void AssignTemp(const std::string& name, Value value);
     Value BindPointer(const Value::VariablePointer& pointer) const;
 
