@@ -12,14 +12,14 @@ using NameTable = std::array<std::string, kKeyCount>;
 NameTable BuildNames() {
     NameTable names;
     auto at = [&names](Key key) -> std::string& { return names[static_cast<int>(key)]; };
-    for (int i = 0; i < 26; ++i)
-        at(static_cast<Key>(static_cast<int>(Key::A) + i)) = std::string(1, 'A' + i);
+    // The i-th key of a run of keys that follow each other in the enumeration.
+    auto nth = [](Key first, int i) { return static_cast<Key>(static_cast<int>(first) + i); };
+    for (int i = 0; i < 26; ++i) at(nth(Key::A, i)) = std::string(1, static_cast<char>('A' + i));
     for (int i = 0; i < 10; ++i) {
-        at(static_cast<Key>(static_cast<int>(Key::Digit0) + i)) = std::to_string(i);
-        at(static_cast<Key>(static_cast<int>(Key::Keypad0) + i)) = "Keypad " + std::to_string(i);
+        at(nth(Key::Digit0, i)) = std::to_string(i);
+        at(nth(Key::Keypad0, i)) = "Keypad " + std::to_string(i);
     }
-    for (int i = 0; i < 12; ++i)
-        at(static_cast<Key>(static_cast<int>(Key::F1) + i)) = "F" + std::to_string(i + 1);
+    for (int i = 0; i < 12; ++i) at(nth(Key::F1, i)) = "F" + std::to_string(i + 1);
     at(Key::Return) = "Return";
     at(Key::KeypadEnter) = "Keypad Enter";
     at(Key::Backspace) = "Backspace";

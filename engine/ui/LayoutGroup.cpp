@@ -93,8 +93,9 @@ float LayoutGroup::PaddingStart(Axis axis) const {
 }
 
 float LayoutGroup::GetAlignmentOnAxis(Axis axis) const {
-    int place = static_cast<int>(childAlignment);
-    return IsHorizontal(axis) ? (place % 3) * 0.5f : (place / 3) * 0.5f;
+    int place = static_cast<int>(childAlignment);  // row by row: upper, middle, lower
+    int step = IsHorizontal(axis) ? place % 3 : place / 3;
+    return static_cast<float>(step) * 0.5f;
 }
 
 float LayoutGroup::GetStartOffset(Axis axis, float requiredSpaceWithoutPadding) const {
