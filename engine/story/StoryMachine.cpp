@@ -20,6 +20,10 @@ constexpr int HasChoiceOnlyContent = 4;
 constexpr int IsInvisibleDefault = 8;
 constexpr int OnceOnly = 16;
 
+// Far more than any real line takes; past it the story is stuck in a loop, and a game that
+// waits for its next line would hang.
+constexpr std::int64_t MaxStepsPerLine = 1'000'000;
+
 std::string TrimSpaces(const std::string& text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return "";
@@ -64,7 +68,12 @@ std::string StoryMachine::Continue(std::vector<std::string>& tags) {
     state.stoppedSafely = false;
     std::optional<Snapshot> snapshot;
     bool restored = false;
-    while (!failed) {
+    for (std::int64_t steps = 0; !failed; ++steps) {
+        if (steps == MaxStepsPerLine) {
+            Fail("no line after " + std::to_string(steps) +
+                 " steps; the story loops without printing");
+            break;
+        }
         Step();
         if (!failed && state.frame().position.IsNull()) FollowDefaultChoice();
         if (failed) break;
@@ -189,7 +198,13 @@ Position StoryMachine::Normalize(Position position) {
 }
 
 void StoryMachine::Step() {
-    Position at = state.frame().position;
+    // Positions are kept inside their containers; one read back from a save may not be.
+    Position at = Normalize(state.frame().position);
+    state.frame().position = at;
+    if (at.IsNull()) {
+        HandleRanOut();
+        return;
+    }
     while (at.container->content[at.index].op == Op::EnterContainer) {
         const Container* child = at.container->content[at.index].child;
         Count(*child);

@@ -63,6 +63,16 @@ TEST(StoryRunErrorTest, DivisionByZeroIsAnError) {
     EXPECT_NE(lines[0].find("division by zero (at 0.3)"), std::string::npos) << lines[0];
 }
 
+TEST(StoryRunErrorTest, ALoopThatNeverPrintsIsStoppedWithAnError) {
+    std::vector<std::string> lines;
+    const std::string json = R"({"inkVersion":21,"root":[["nop",{"->":"0"},null],"done",null]})";
+    Story story(json, [&](const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(story.Continue(), "");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("loops without printing"), std::string::npos) << lines[0];
+    EXPECT_FALSE(story.canContinue());
+}
+
 TEST(StoryRunErrorTest, ChoiceOutOfRangeIsReportedAndChangesNothing) {
     std::vector<std::string> lines;
     Story loaded(ReadText(StoryFixture("state.json")),
