@@ -15,26 +15,24 @@ Story::Story(const std::string& jsonText, ErrorHandler handler)
         std::string error;
         program = StoryLoader::Load(jsonText, error);
         if (!program) {
-            loadFailed = true;
             Report("story error: " + error);
             return;
         }
         machine = std::make_unique<StoryMachine>(
             *program, [handler = errorHandler.get()](const std::string& line, bool) {
-                Report(*handler, line);
+                Report(handler, line);
             });
         machine->Start();
     });
-    if (!loadFailed && !machine) loadFailed = true;
 }
 
 Story::~Story() = default;
 Story::Story(Story&&) noexcept = default;
 Story& Story::operator=(Story&&) noexcept = default;
 
-void Story::Report(const ErrorHandler& handler, const std::string& line) {
-    if (handler) {
-        handler(line);
+void Story::Report(const ErrorHandler* handler, const std::string& line) {
+    if (handler != nullptr && *handler) {
+        (*handler)(line);
     } else {
         std::cerr << line << '\n';
     }
@@ -51,10 +49,11 @@ void Story::Guarded(Action&& action) const {
 }
 
 bool Story::hasError() const {
-    return loadFailed || (machine && machine->failed);
+    return !machine || machine->failed;
 }
 
 void Story::SetErrorHandler(ErrorHandler handler) {
+    if (!errorHandler) errorHandler = std::make_unique<ErrorHandler>();
     *errorHandler = std::move(handler);
 }
 

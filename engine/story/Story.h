@@ -63,8 +63,8 @@ public:
     void SetErrorHandler(ErrorHandler errorHandler);
 
 private:
-    static void Report(const ErrorHandler& handler, const std::string& line);
-    void Report(const std::string& line) const { Report(*errorHandler, line); }
+    static void Report(const ErrorHandler* handler, const std::string& line);
+    void Report(const std::string& line) const { Report(errorHandler.get(), line); }
     void RefreshChoices();
     void NotifyObservers();
     template <typename Action>
@@ -73,8 +73,8 @@ private:
     // On the heap, so that the machine's reporter keeps pointing at it when a Story moves.
     std::unique_ptr<ErrorHandler> errorHandler;
     std::unique_ptr<StoryProgram> program;
+    /// Null when the story did not load.
     std::unique_ptr<StoryMachine> machine;
-    bool loadFailed = false;
     std::vector<std::string> tags;
     std::vector<Choice> choices;
     std::map<std::string, std::vector<VariableObserver>> observers;
