@@ -45,7 +45,8 @@ void MinimapIcon(Transform* parent, Color color, float size) {
 Template Wall() {
     static const auto stone =
         Textured(Color::FromBytes(150, 138, 120), SurfaceTextures::StoneBlocks(), {1, 1.6f});
-    static const auto cap = Shared(Color::FromBytes(92, 86, 78));
+    // Above eye height the cap is only seen by the minimap: dark, so walls read clearly there.
+    static const auto cap = Shared(Color::FromBytes(34, 36, 44));
     return Template("Wall", [](Transform* parent) {
         auto* wall = GameObject::Create("Wall", parent);
         // A little narrower than the cell, so a ray of one and a half cells from a cell

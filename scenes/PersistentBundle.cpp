@@ -5,7 +5,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/MazeLevelTemplates.h"
+#include "scenes/UiBuilder.h"
 #include "src/game/PlayerStats.h"
 #include "src/player/PlayerController.h"
 #include "src/props/CameraFollow.h"
@@ -16,6 +19,8 @@ namespace {
 
 constexpr float kEyeHeight = 0.3f;
 constexpr unsigned kMinimapMask = 1u << MazeLevelTemplates::MinimapLayer;
+// The minimap's corner of the screen, square on the 1920 × 1080 canvas.
+constexpr Rect kMinimapArea{0.79f, 0.6f, 0.195f, 0.3467f};
 
 void BuildEyeCamera(Transform* avatar) {
     auto* eye = GameObject::Create("Main Camera", avatar);
@@ -47,21 +52,68 @@ void BuildHeadingArrow(Transform* avatar) {
     }
 }
 
+// A camera that draws nothing but clears a slightly larger rectangle: the minimap's rim.
+void BuildMinimapRim(Transform* minimap) {
+    constexpr float kRim = 4.0f;
+    auto* rim = GameObject::Create("MiniMapRim", minimap)->AddComponent<Camera>();
+    rim->cullingMask = 0;
+    rim->depth = 0.9f;
+    rim->backgroundColor = Color::FromBytes(214, 180, 104);
+    rim->rect = {kMinimapArea.x - kRim / 1920.0f, kMinimapArea.y - kRim / 1080.0f,
+                 kMinimapArea.width + 2 * kRim / 1920.0f, kMinimapArea.height + 2 * kRim / 1080.0f};
+}
+
 GameObject* BuildMinimap(Transform* avatar) {
     auto* minimap = GameObject::Create("MiniMap");
+    BuildMinimapRim(minimap->transform());
     auto* cameraObject = GameObject::Create("MiNiMapCamera", minimap->transform());
     cameraObject->transform()->SetPosition(avatar->position() + Vec3{0, 14, -0.01f});
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographic = true;
     camera->orthographicSize = 5.5f;
     camera->depth = 1.0f;
-    camera->rect = {0.79f, 0.6f, 0.195f, 0.3467f};
+    camera->rect = kMinimapArea;
     camera->cullingMask = (1u << Layers::Default) | kMinimapMask;
     camera->backgroundColor = Color::FromBytes(12, 14, 20);
     auto* follow = cameraObject->AddComponent<CameraFollow>();
     follow->target = avatar;
     follow->smoothSpeed = 0.3f;
     return minimap;
+}
+
+// The phone-style movement pad: a cross of steps with the two turns above it.
+GameObject* BuildMoveInterface(Transform* canvas, PlayerController* controller) {
+    constexpr Color kFace = Color::FromBytes(20, 24, 36, 185);
+    constexpr float kSize = 150.0f;
+    constexpr float kGap = 12.0f;
+    RectTransform* pad = UiBuilder::Box("MoveInterface", canvas, {60, 50}, {3 * kSize + 2 * kGap, 4 * kSize});
+    Ref<PlayerController> avatar(controller);
+    auto act = [avatar](void (PlayerController::*move)()) {
+        return [avatar, move] {
+            if (avatar) (avatar.get()->*move)();
+        };
+    };
+    const float step = kSize + kGap;
+    UiBuilder::SymbolButton("StepForward", pad, {step, step * 1.3f}, {kSize, kSize}, "▲", "前进", kFace,
+                            act(&PlayerController::MoveForward));
+    UiBuilder::SymbolButton("StepBack", pad, {step, 0}, {kSize, kSize}, "▼", "后退", kFace,
+                            act(&PlayerController::MoveBackward));
+    UiBuilder::SymbolButton("StepLeft", pad, {0, step * 0.65f}, {kSize, kSize}, "◀", "左移", kFace,
+                            act(&PlayerController::MoveLeft));
+    UiBuilder::SymbolButton("StepRight", pad, {2 * step, step * 0.65f}, {kSize, kSize}, "▶", "右移", kFace,
+                            act(&PlayerController::MoveRight));
+    UiBuilder::SymbolButton("TurnLeft", pad, {0, step * 2.3f}, {kSize, kSize * 0.8f}, "↺", "左转", kFace,
+                            act(&PlayerController::RotateLeft));
+    UiBuilder::SymbolButton("TurnRight", pad, {2 * step, step * 2.3f}, {kSize, kSize * 0.8f}, "↻", "右转",
+                            kFace, act(&PlayerController::RotateRight));
+    return pad->gameObject();
+}
+
+// The player's interface, kept across scenes.
+Transform* BuildPlayerCanvas() {
+    Canvas* canvas = Canvas::Create("PlayerCanvaAllCollect", 10);
+    DontDestroyOnLoad(canvas->gameObject());
+    return canvas->transform();
 }
 
 void BuildAvatar() {
@@ -73,6 +125,7 @@ void BuildAvatar() {
     auto* controller = avatar->AddComponent<PlayerController>();
     GameObject* minimap = BuildMinimap(avatar->transform());
     DontDestroyOnLoad(minimap);
+    controller->moveInterface = BuildMoveInterface(BuildPlayerCanvas(), controller);
     controller->miniMapObject = minimap;
     controller->scenesToShowMinimap = std::vector<std::string>{"Expedition01"};
 }
