@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // The story tools that need the reference runtime:
-//   node ink-tool.js compile IN.ink OUT.json   compile one story
+//   node ink-tool.js compile IN.ink OUT.json [IN.ink OUT.json ...]   compile stories
 //   node ink-tool.js play FILE.json            play it, choice indices on stdin, transcript on stdout
+//   node ink-tool.js transcribe FILE.json CHOICES OUT [...]   the same for each triple, from files
 //   node ink-tool.js bench FILE.json ROUNDS    time Continue() over whole plays of the story
 //   node ink-tool.js long-story SCENES         print a long generated story (ink) for benchmarks
 'use strict';
@@ -21,9 +22,10 @@ function compile(inkPath, jsonPath) {
     const errors = messages.filter((message) => !/^WARNING/.test(message));
     if (story === null || errors.length > 0) {
         for (const message of errors) console.error(`${inkPath}: ${message}`);
-        process.exit(1);
+        return false;
     }
     fs.writeFileSync(jsonPath, story.ToJson());
+    return true;
 }
 
 // A story with a fixed seed, so that random draws repeat from run to run.
@@ -35,9 +37,9 @@ function openStory(jsonPath, onError) {
     return story;
 }
 
-// The transcript format of the game's terminal story player.
-function play(jsonPath) {
-    const picks = fs.readFileSync(0, 'utf8').split('\n').filter((line) => line.trim() !== '');
+// The transcript format of the game's terminal story player, for the picks in `input`.
+function transcript(jsonPath, input) {
+    const picks = input.split('\n').filter((line) => line.trim() !== '');
     // Error type 1 is a warning; anything else stops the story.
     const story = openStory(jsonPath, (message, type) => {
         console.error(`story ${type === 1 ? 'warning' : 'error'}: ${message}`);
@@ -63,7 +65,30 @@ function play(jsonPath) {
         out.push(`> ${pick}\n`);
         story.ChooseChoiceIndex(pick);
     }
-    process.stdout.write(out.join(''));
+    return out.join('');
+}
+
+function play(jsonPath) {
+    process.stdout.write(transcript(jsonPath, fs.readFileSync(0, 'utf8')));
+}
+
+// Writes a transcript for each (story, choices file or "-" for none, output) triple.
+function transcribe(triples) {
+    for (let i = 0; i + 2 < triples.length; i += 3) {
+        const [jsonPath, choicesPath, outPath] = triples.slice(i, i + 3);
+        try {
+            const input = choicesPath === '-' ? '' : fs.readFileSync(choicesPath, 'utf8');
+            fs.writeFileSync(outPath, transcript(jsonPath, input));
+        } catch (error) {
+            throw new Error(`${jsonPath}: ${String(error.message || error).split('\n')[0]}`);
+        }
+    }
+}
+
+function compileAll(pairs) {
+    let failed = false;
+    for (let i = 0; i + 1 < pairs.length; i += 2) failed = !compile(pairs[i], pairs[i + 1]) || failed;
+    if (failed) process.exit(1);
 }
 
 // Plays the story ROUNDS times, always taking the first choice, and prints lines per second.
@@ -128,13 +153,15 @@ function longStory(scenes) {
 
 const [command, ...args] = process.argv.slice(2);
 try {
-    if (command === 'compile' && args.length === 2) compile(args[0], args[1]);
+    if (command === 'compile' && args.length >= 2 && args.length % 2 === 0) compileAll(args);
     else if (command === 'play' && args.length === 1) play(args[0]);
+    else if (command === 'transcribe' && args.length >= 3 && args.length % 3 === 0) transcribe(args);
     else if (command === 'bench' && args.length === 2) bench(args[0], Number(args[1]));
     else if (command === 'long-story' && args.length === 1) longStory(Number(args[0]));
     else {
-        console.error('usage: ink-tool.js compile IN.ink OUT.json | play FILE.json | ' +
-                      'bench FILE.json ROUNDS | long-story SCENES');
+        console.error('usage: ink-tool.js compile IN.ink OUT.json... | play FILE.json | ' +
+                      'transcribe FILE.json CHOICES OUT... | bench FILE.json ROUNDS | ' +
+                      'long-story SCENES');
         process.exit(2);
     }
 } catch (error) {
