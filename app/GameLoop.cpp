@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
@@ -12,24 +13,32 @@ namespace satchel {
 
 namespace {
 
-bool HasWindow() {
+Display* Window() {
     Display* display = RenderSystem::Get().display();
-    return display && display->kind() == DisplayKind::Window;
+    return display && display->kind() == DisplayKind::Window ? display : nullptr;
 }
 
 }  // namespace
 
-bool GameLoop::Run() {
-    bool windowed = HasWindow();
+int GameLoop::Run() {
+    bool windowed = Window() != nullptr;
     for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
         if (windowed) PumpWindowEvents();
         if (quitRequested_) break;
         float seconds =
             windowed ? pacer_.WaitForNextFrame(Time::targetFrameRate) : kHeadlessFrameSeconds;
         float work = StepWorld(seconds);
+        WriteScreenshots();
         readout_.Record(seconds, work);
+        ShowReadout();
+        if (quitRequested_) break;
     }
-    return true;
+    return exitStatus_;
+}
+
+void GameLoop::RequestQuit(int status) {
+    quitRequested_ = true;
+    exitStatus_ = status;
 }
 
 float GameLoop::StepWorld(float frameSeconds) {
@@ -38,24 +47,34 @@ float GameLoop::StepWorld(float frameSeconds) {
     return std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
 }
 
+void GameLoop::WriteScreenshots() {
+    for (const std::string& path : screenshots_) {
+        std::string error;
+        if (!RenderSystem::Get().SaveScreenshot(path, error)) Log::Error(error);
+    }
+    screenshots_.clear();
+}
+
+void GameLoop::ShowReadout() const {
+    RenderSystem::Get().SetOverlayText(readout_.visible() ? readout_.text() : std::string());
+}
+
 void GameLoop::PumpWindowEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) OnWindowEvent(event);
 }
 
 void GameLoop::OnWindowEvent(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_QUIT:
-            RequestQuit();
-            break;
-        case SDL_KEYDOWN:
-            if (event.key.repeat) break;
-            if (event.key.keysym.sym == SDLK_F11) RenderSystem::Get().display()->ToggleFullscreen();
-            if (event.key.keysym.sym == SDLK_F3) readout_.Toggle();
-            break;
-        default:
-            break;
+    Display* window = Window();
+    if (event.type == SDL_QUIT) {
+        RequestQuit(0);
+        return;
     }
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        if (event.key.keysym.sym == SDLK_F11) window->ToggleFullscreen();
+        if (event.key.keysym.sym == SDLK_F3) readout_.Toggle();
+    }
+    input_.Handle(event, window->pointSize());
 }
 
 }  // namespace satchel

@@ -1,9 +1,13 @@
 #pragma once
 // The frame loop: events in, one world step, pacing, until the game quits.
 
+#include <string>
+#include <vector>
+
 #include "app/CommandLine.h"
 #include "app/FramePacer.h"
 #include "app/FrameTimeReadout.h"
+#include "app/SdlInput.h"
 
 union SDL_Event;
 
@@ -11,8 +15,8 @@ namespace satchel {
 
 /// Steps the world frame after frame. In a window it feeds SDL's events to the game, keeps
 /// the target frame rate and measures real time; headless (or with no window to be had) it
-/// steps a fixed 1/60 s as fast as it can. It stops when the window closes, the game asks to
-/// quit, or the frame count of --frames is reached.
+/// steps a fixed 1/60 s as fast as it can. It stops when the window closes, the game or an
+/// input script asks to quit, or the frame count of --frames is reached.
 class GameLoop {
 public:
     /// Frame length headless, and the fixed frame of tests.
@@ -20,20 +24,27 @@ public:
 
     explicit GameLoop(const Options& options) : options_(options) {}
 
-    /// Runs until the end; false when an input script stopped on an error.
-    bool Run();
-    /// Ends the loop after the current frame.
-    void RequestQuit() { quitRequested_ = true; }
+    /// Runs until the end; the exit status asked for (0 unless a quit asked otherwise).
+    int Run();
+    /// Ends the loop after the current frame with this exit status.
+    void RequestQuit(int status);
+    /// Writes the current frame to a PNG once it is drawn (an input script's screenshot).
+    void ScreenshotAfterThisFrame(std::string path) { screenshots_.push_back(std::move(path)); }
 
 private:
     void PumpWindowEvents();
     void OnWindowEvent(const SDL_Event& event);
     float StepWorld(float frameSeconds);
+    void WriteScreenshots();
+    void ShowReadout() const;
 
     const Options& options_;
     FramePacer pacer_;
     FrameTimeReadout readout_;
+    SdlInput input_;
+    std::vector<std::string> screenshots_;
     bool quitRequested_ = false;
+    int exitStatus_ = 0;
 };
 
 }  // namespace satchel

@@ -2,31 +2,46 @@
 
 #include <iostream>
 
+#include "app/AssetsFolder.h"
 #include "app/GameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/io/DataFolder.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/story/TerminalStoryPlayer.h"
+#include "engine/text/FontSet.h"
+#include "engine/ui/CanvasFonts.h"
+#include "engine/ui/ScriptedUi.h"
 #include "scenes/Scenes.h"
+#include "src/content/ContentCheck.h"
 
 namespace satchel {
+
+Program::Program(Options options) : options_(std::move(options)), assets_(AssetsFolder::Locate()) {}
+
+Program::~Program() = default;
 
 int Program::Run() {
     if (!options_.playStory.empty())
         return story::PlayStoryInTerminal(options_.playStory, std::cin, std::cout, std::cerr);
+    if (options_.checkData) return ContentCheck::Run(assets_, std::cout) ? 0 : 1;
     Log::SetCaptureEnabled(false);
-    if (!OpenDataFolder()) return 1;
+    if (!OpenDataFolder() || !LoadInputScript()) return 1;
     if (options_.seed) Random::InitState(*options_.seed);
+    LoadFonts();
+    SpriteLibrary::Get().SetFolder(assets_);
     RegisterScenes();
     OpenDisplay();
     if (!LoadFirstScene()) return 1;
     GameLoop loop(options_);
-    if (!loop.Run()) return 1;
-    if (!options_.screenshot.empty() && !WriteScreenshot()) return 1;
+    PlayInputScript(loop);
+    int status = loop.Run();
+    if (status == 0 && !options_.screenshot.empty() && !WriteScreenshot()) status = 1;
     RenderSystem::Get().Close();
-    return 0;
+    return status;
 }
 
 bool Program::OpenDataFolder() {
@@ -40,6 +55,13 @@ bool Program::OpenDataFolder() {
     DataFolder::Install(std::move(folder).Value());
     Log::OpenFile(DataFolder::Current().PathOf("satchel.log").string());
     return true;
+}
+
+void Program::LoadFonts() {
+    fonts_ = std::make_unique<text::FontSet>(
+        text::FontSet::Discover(text::FontRequest::FromEnvironment()));
+    if (!fonts_->Error().empty()) Log::Error(fonts_->Error());
+    CanvasFonts::Use(*fonts_);
 }
 
 void Program::OpenDisplay() {
@@ -67,6 +89,26 @@ bool Program::LoadFirstScene() {
     }
     SceneManager::LoadSceneNow(first);
     return true;
+}
+
+bool Program::LoadInputScript() {
+    if (options_.input.empty()) return true;
+    std::string error;
+    script_ = InputScript::Load(options_.input, error);
+    // The script's own line already names the file and the line.
+    if (!script_) std::cerr << error << '\n';
+    return script_.has_value();
+}
+
+void Program::PlayInputScript(GameLoop& loop) {
+    if (!script_) return;
+    InputScriptCallbacks callbacks;
+    ScriptedUi::Install(callbacks);
+    callbacks.screenshot = [&loop](const std::string& file) {
+        loop.ScreenshotAfterThisFrame(file);
+    };
+    callbacks.quit = [&loop](int status) { loop.RequestQuit(status); };
+    Input::PlayScript(std::move(*script_), std::move(callbacks));
 }
 
 bool Program::WriteScreenshot() {

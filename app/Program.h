@@ -1,29 +1,46 @@
 #pragma once
 // The satchel program from start to exit: data folder, display, first scene, loop, screenshot.
 
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "engine/input/InputScript.h"
 
 namespace satchel {
+
+class GameLoop;
+
+namespace text {
+class FontSet;
+}
 
 /// Runs the game as the options say. Every failure prints one line on standard error and
 /// makes Run return non-zero.
 class Program {
 public:
-    explicit Program(Options options) : options_(std::move(options)) {}
+    explicit Program(Options options);
+    ~Program();
 
     /// Runs to the end; the exit status.
     int Run();
 
 private:
     bool OpenDataFolder();
+    void LoadFonts();
     void OpenDisplay();
     bool LoadFirstScene();
+    bool LoadInputScript();
+    void PlayInputScript(GameLoop& loop);
     bool WriteScreenshot();
     static void Report(const std::string& message);
 
     Options options_;
+    std::filesystem::path assets_;
+    std::unique_ptr<text::FontSet> fonts_;
+    std::optional<InputScript> script_;
 };
 
 }  // namespace satchel

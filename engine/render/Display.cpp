@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+
 namespace satchel {
 
 namespace {
@@ -26,10 +28,27 @@ std::string Failure(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
 }
 
+// On the Linux desktop a window needs an X or Wayland server; without one SDL would probe
+// every driver, complain on the console and end up offscreen anyway.
+bool DisplayServerMissing() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return !set("DISPLAY") && !set("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<Display> Display::Open(const DisplaySettings& settings, std::string& error) {
-    // Without a display server SDL would try (and complain about) every driver in turn.
+    if (settings.kind == DisplayKind::Window && DisplayServerMissing()) {
+        error = "no display server (DISPLAY and WAYLAND_DISPLAY are not set)";
+        return nullptr;
+    }
     if (settings.kind == DisplayKind::Offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = Failure("cannot start SDL video");

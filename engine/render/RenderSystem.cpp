@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include <epoxy/gl.h>
+
 #include "engine/core/World.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderScene.h"
@@ -39,6 +41,10 @@ void RenderSystem::RenderFrame() {
         renderer_->CopyToWindow();
         display_->Swap();
     }
+}
+
+void RenderSystem::WaitForGpu() const {
+    if (renderer_) glFinish();
 }
 
 PixelBuffer RenderSystem::ReadFrame() const {

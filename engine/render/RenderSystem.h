@@ -32,6 +32,8 @@ public:
 
     /// Draws the scene now, and shows it in the window (the engine calls this each frame).
     void RenderFrame();
+    /// Waits until the GPU has finished everything drawn so far (timing, screenshots).
+    void WaitForGpu() const;
     /// The last frame drawn, top row first; empty when none was drawn.
     PixelBuffer ReadFrame() const;
     /// Writes the last frame as a PNG; false and one line in `error` when it cannot.

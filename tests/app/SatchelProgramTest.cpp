@@ -91,8 +91,22 @@ TEST_F(SatchelProgramTest, TheLogFileIsWrittenInTheDataFolder) {
     EXPECT_TRUE(fs::exists(folder / "data" / "satchel.log.1"));
 }
 
+TEST_F(SatchelProgramTest, AnInputScriptClicksTakesScreenshotsAndQuits) {
+    fs::path shot = folder / "scripted.png";
+    std::ofstream(folder / "script.txt")
+        << "wait 0.2\nclick StartButton\nframes 2\nscreenshot " << shot.string() << "\nquit\n";
+    ProgramRun run = Satchel("--headless --input " + (folder / "script.txt").string());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find("开始远征"), std::string::npos) << run.errors;
+    if (run.errors.find("rendering is off") == std::string::npos) {
+        EXPECT_TRUE(fs::exists(shot));
+    }
+}
+
 TEST_F(SatchelProgramTest, FailuresExitNonZeroWithOneLine) {
+    std::ofstream(folder / "bad-script.txt") << "wait 1\njump\n";
     const std::string bad[] = {
+        "--headless --input " + (folder / "bad-script.txt").string(),
         "--headless --frames 1 --scene NoSuchScene",
         "--headless --frames 1 --screenshot " + (folder / "missing" / "x.png").string(),
         "--play-story " + (folder / "missing.json").string(),
