@@ -12,7 +12,7 @@
 namespace satchel {
 namespace {
 
-void GenerateMaze(benchmark::State& state, UnifiedMazeGenerator::GeneratorType type) {
+UnifiedMazeGenerator* NewGenerator(benchmark::State& state, UnifiedMazeGenerator::GeneratorType type) {
     ResetEngineState();
     Random::InitState(7);
     auto* maze = GameObject::Create("Maze")->AddComponent<UnifiedMazeGenerator>();
@@ -26,7 +26,15 @@ void GenerateMaze(benchmark::State& state, UnifiedMazeGenerator::GeneratorType t
     maze->chestSettings = {{MazeLevelTemplates::Chest(), 10.0f}};
     maze->itemSettings = {{MazeLevelTemplates::LooseItem(), 10.0f}};
     World::Get().WakePending();
+    return maze;
+}
+
+// A map's first generation, on an empty world.
+void GenerateMaze(benchmark::State& state, UnifiedMazeGenerator::GeneratorType type) {
     for (auto _ : state) {
+        state.PauseTiming();
+        UnifiedMazeGenerator* maze = NewGenerator(state, type);
+        state.ResumeTiming();
         maze->GenerateMaze();
         benchmark::DoNotOptimize(maze->solutionPath.data());
     }

@@ -84,7 +84,9 @@ void Transform::LookAt(Vec3 worldTarget, Vec3 worldUp) {
 void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    // Searched from the back: levels are torn down and rebuilt youngest child first.
+    auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (it != siblings.rend()) siblings.erase(std::next(it).base());
     parent_ = nullptr;
 }
 

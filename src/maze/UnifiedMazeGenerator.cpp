@@ -59,8 +59,9 @@ void UnifiedMazeGenerator::GenerateMaze() {
 }
 
 void UnifiedMazeGenerator::ClearOldMaze() {
+    // Last child first: each removal then leaves the sibling list without shifting it.
     Transform* self = transform();
-    while (self->childCount() > 0) DestroyImmediate(self->GetChild(0)->gameObject());
+    while (self->childCount() > 0) DestroyImmediate(self->GetChild(self->childCount() - 1)->gameObject());
 }
 
 void UnifiedMazeGenerator::InitializeGrid() {
