@@ -1,6 +1,7 @@
 #include "scenes/Expedition01Scene.h"
 
 #include "engine/core/GameObject.h"
+#include "scenes/Expedition01Hud.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PersistentBundle.h"
 #include "src/maze/UnifiedMazeGenerator.h"
@@ -9,7 +10,7 @@ namespace satchel {
 
 namespace {
 
-void BuildMaze() {
+UnifiedMazeGenerator* BuildMaze() {
     auto* maze = GameObject::Create("MazeGenerator")->AddComponent<UnifiedMazeGenerator>();
     maze->width = 15;
     maze->height = 15;
@@ -24,13 +25,16 @@ void BuildMaze() {
     maze->itemDensity = 0.05f;
     maze->chestSettings = {{MazeLevelTemplates::Chest(), 10.0f}};
     maze->chestSpawnProbability = 0.6f;
+    return maze;
 }
 
 }  // namespace
 
 void BuildExpedition01Scene() {
     BuildPersistentBundle();
-    BuildMaze();
+    UnifiedMazeGenerator* maze = BuildMaze();
+    BuildExpedition01Hud();
+    BuildExpedition01WeaponRange(maze);
 }
 
 }  // namespace satchel

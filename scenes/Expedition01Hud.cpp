@@ -1,0 +1,244 @@
+#include "scenes/Expedition01Hud.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "scenes/Expedition01HealthBar.h"
+#include "scenes/Expedition01Loadout.h"
+#include "scenes/Expedition01Target.h"
+#include "scenes/MazeLevelTemplates.h"
+#include "scenes/UiBuilder.h"
+#include "src/content/GameContent.h"
+#include "src/inventory/InventoryItemTemplate.h"
+#include "src/inventory/ItemGrid.h"
+#include "src/inventory/RarityColorManager.h"
+#include "src/monsters/EnemyHealth.h"
+#include "src/player/BulletPoolManager.h"
+#include "src/player/PlayerController.h"
+#include "src/player/WeaponUI.h"
+
+namespace satchel {
+
+namespace {
+
+constexpr const char* kCanvasName = "PlayerCanvaAllCollect";
+constexpr float kTile = ItemGrid::tileSizeWidth;
+constexpr Vec2 kScreen = Canvas::kScreenSize;
+constexpr Color kPanelColour = Color::FromBytes(18, 22, 30, 235);
+constexpr Color kCellColour = Color::FromBytes(255, 255, 255, 26);
+constexpr Color kButtonColour = Color::FromBytes(20, 24, 36, 185);
+constexpr Color kFireColour = Color::FromBytes(150, 40, 34, 215);
+constexpr Color kWords = Color::FromBytes(232, 234, 238);
+
+/// A rectangle with its pivot at its centre (as item grids need), by its bottom-left corner.
+RectTransform* CentredBox(const char* name, Transform* parent, Vec2 corner, Vec2 size) {
+    RectTransform* rect = UiBuilder::Box(name, parent, corner, size);
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition(corner + size * 0.5f);
+    return rect;
+}
+
+/// A titled grid of width × height cells with its bottom-left corner at `corner`.
+ItemGrid* MakeGrid(const char* name, const char* title, Transform* panel, Vec2 corner, int width,
+                   int height, GridType type) {
+    Vec2 size{width * kTile, height * kTile};
+    UiBuilder::Label("Title", panel, corner + Vec2(0, size.y + 8), {size.x, 48}, title, 34, kWords)
+        ->SetAlignment(TextAnchor::MiddleLeft);
+    RectTransform* rect = CentredBox(name, panel, corner, size);
+    auto* frame = rect->gameObject()->AddComponent<Image>();
+    frame->color = kCellColour;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            UiBuilder::Fill("Cell", rect, {x * kTile + 3, (height - 1 - y) * kTile + 3},
+                            {kTile - 6, kTile - 6}, kCellColour);
+    }
+    auto* grid = rect->gameObject()->AddComponent<ItemGrid>();
+    grid->gridSizeWidth = width;
+    grid->gridSizeHeight = height;
+    grid->allowedItemType = type;
+    grid->itemTemplate = InventoryItemTemplate::Create();
+    grid->itemDatabase = &GameContent::Items().database;
+    if (type == GridType::Any) rect->gameObject()->tag = "PlayerInventoryGrid";
+    return grid;
+}
+
+struct Backpack {
+    ItemGrid* weaponSlot;
+    ItemGrid* chestRig;
+    ItemGrid* pack;
+    Ref<CanvasGroup> panel;
+};
+
+// The panel hides through its group rather than by deactivation, so its grids are live
+// (and keep the weapon slot equipped) while it is closed.
+void ShowPanel(const Ref<CanvasGroup>& panel, bool shown) {
+    if (!panel) return;
+    panel->alpha = shown ? 1.0f : 0.0f;
+    panel->interactable = shown;
+    panel->blocksRaycasts = shown;
+}
+
+Backpack BuildBackpackPanel(Transform* canvas) {
+    constexpr Vec2 kSize{1800, 820};
+    Image* face =
+        UiBuilder::Fill("BackpackPanel", canvas, (kScreen - kSize) * 0.5f, kSize, kPanelColour);
+    face->raycastTarget = true;
+    Transform* panel = face->transform();
+    Ref<CanvasGroup> group = face->gameObject()->AddComponent<CanvasGroup>();
+    ShowPanel(group, false);
+    UiBuilder::Label("Heading", panel, {40, kSize.y - 84}, {600, 64}, "背包", 48, kWords)
+        ->SetFontStyle(Text::FontStyle::Bold);
+    Backpack backpack{
+        MakeGrid("WeaponSlotGrid", "武器栏", panel, {50, 380}, 4, 2, GridType::FirearmOnly),
+        MakeGrid("ChestRigGrid", "胸挂", panel, {50, 90}, 4, 1, GridType::Any),
+        MakeGrid("BackpackGrid", "背包", panel, {880, 90}, 6, 3, GridType::Any),
+        group,
+    };
+    UiBuilder::SymbolButton("BackpackCloseButton", panel, {kSize.x - 190, kSize.y - 100}, {160, 80},
+                            "×", "关闭", kButtonColour, [group] { ShowPanel(group, false); });
+    return backpack;
+}
+
+void BuildHealthBar(Transform* canvas) {
+    constexpr Vec2 kSize{440, 52};
+    Image* bar = UiBuilder::Fill("HealthBar", canvas, {40, kScreen.y - 40 - kSize.y}, kSize,
+                                 Color::FromBytes(30, 12, 12, 220));
+    Image* fill =
+        UiBuilder::Fill("Fill", bar->transform(), {0, 0}, kSize, Color::FromBytes(196, 52, 44));
+    fill->rectTransform()->SetAnchors({0, 0}, {1, 1});
+    fill->rectTransform()->SetSizeDelta({0, 0});
+    auto* health = bar->gameObject()->AddComponent<Expedition01HealthBar>();
+    health->fill = fill->rectTransform();
+    health->label = UiBuilder::Label("Label", bar->transform(), {0, 0}, kSize, "", 32, kWords);
+    health->label->SetAlignment(TextAnchor::MiddleCenter);
+}
+
+WeaponUI* BuildAmmoDisplay(Transform* canvas) {
+    Text* text = UiBuilder::Label("AmmoDisplay", canvas, {kScreen.x - 420, 316}, {360, 64},
+                                  "No Weapon", 44, kWords);
+    text->SetAlignment(TextAnchor::MiddleRight);
+    text->SetFontStyle(Text::FontStyle::Bold);
+    auto* display = text->gameObject()->AddComponent<WeaponUI>();
+    display->ammoText = text;
+    return display;
+}
+
+Transform* WeaponHolderOf(PlayerController& player) {
+    Transform* eye = player.transform()->Find("Main Camera");
+    Transform* mount = eye ? eye : player.transform();
+    if (Transform* existing = mount->Find("WeaponHolder")) return existing;
+    GameObject* holder = GameObject::Create("WeaponHolder", mount);
+    holder->transform()->SetLocalPosition({0.17f, -0.15f, 0.34f});
+    return holder->transform();
+}
+
+Template ShotTrail() {
+    return Template("BulletTrail", [](Transform* parent) {
+        GameObject* object = GameObject::Create("BulletTrail", parent);
+        auto* line = object->AddComponent<LineRenderer>();
+        line->startWidth = 0.025f;
+        line->endWidth = 0.008f;
+        line->startColor = Color(1.0f, 0.92f, 0.55f, 0.95f);
+        line->endColor = Color(1.0f, 0.7f, 0.3f, 0.35f);
+        return object;
+    });
+}
+
+Template Spark() {
+    static const auto glow = Material::Create(Color(1.0f, 0.8f, 0.4f), Shading::Unlit);
+    return Template("Impact", [](Transform* parent) {
+        MeshRenderer* spark =
+            MeshRenderer::CreatePrimitive(PrimitiveType::Sphere, "Impact", parent);
+        spark->SetSharedMaterial(glow);
+        spark->transform()->SetLocalScale({0.05f, 0.05f, 0.05f});
+        return spark->gameObject();
+    });
+}
+
+void WirePlayer(PlayerController& player, const Backpack& backpack, WeaponUI* display) {
+    player.weaponHolder = WeaponHolderOf(player);
+    player.weaponSlotGrid = backpack.weaponSlot;
+    player.inventoryGrids = {backpack.pack, backpack.chestRig};
+    player.weaponUI = display;
+    player.bulletTrailTemplate = ShotTrail();
+    player.shootingLayerMask =
+        Layers::DefaultRaycastMask & ~(1u << MazeLevelTemplates::MinimapLayer);
+}
+
+void AddLoadout(Transform* canvas, const Backpack& backpack) {
+    auto* loadout =
+        GameObject::Create("StartingLoadout", canvas)->AddComponent<Expedition01Loadout>();
+    loadout->itemTemplate = InventoryItemTemplate::Create();
+    loadout->entries = {
+        {"P17手枪", backpack.weaponSlot, 0, 0},  {"9mm弹药盒", backpack.pack, 0, 0},
+        {"9mm弹药盒", backpack.pack, 1, 0},      {"5.56mm弹匣", backpack.pack, 2, 0, true},
+        {"矿泉水", backpack.pack, 4, 0},         {"金条", backpack.pack, 0, 1},
+        {"青花瓷瓶", backpack.pack, 2, 2, true}, {"绷带", backpack.pack, 5, 2},
+        {"急救包", backpack.chestRig, 0, 0},     {"压缩饼干", backpack.chestRig, 2, 0},
+    };
+}
+
+}  // namespace
+
+void BuildExpedition01Hud() {
+    GameObject* canvas = GameObject::FindIncludingInactive(kCanvasName);
+    PlayerController* player = FindObjectOfType<PlayerController>(true);
+    if (!canvas || !player) {
+        Log::Error("[Expedition01] 没有找到玩家或玩家界面，无法搭建背包界面！");
+        return;
+    }
+    if (canvas->transform()->Find("BackpackPanel")) return;  // built on an earlier visit
+    Transform* root = canvas->transform();
+    auto* colours = GameObject::Create("RarityColors", root)->AddComponent<RarityColorManager>();
+    colours->rarityColors = GameContent::Items().rarityColors;
+    BuildHealthBar(root);
+    WeaponUI* display = BuildAmmoDisplay(root);
+    Ref<PlayerController> shooter = player;
+    UiBuilder::SymbolButton("FireButton", root, {kScreen.x - 300, 60}, {240, 240}, "◎", "开火",
+                            kFireColour, [shooter] {
+                                if (shooter) shooter->FireWeapon();
+                            });
+    Backpack backpack = BuildBackpackPanel(root);
+    Ref<CanvasGroup> panel = backpack.panel;
+    UiBuilder::SymbolButton("BackpackButton", root, {40, kScreen.y - 200}, {200, 120}, "▤", "背包",
+                            kButtonColour,
+                            [panel] { ShowPanel(panel, panel && panel->alpha == 0.0f); });
+    AddLoadout(root, backpack);
+    WirePlayer(*player, backpack, display);
+}
+
+void BuildExpedition01WeaponRange(BaseMazeGenerator* maze) {
+    auto* pool = GameObject::Create("BulletPool")->AddComponent<BulletPoolManager>();
+    pool->trailTemplate = ShotTrail();
+    pool->impactTemplate = Spark();
+
+    static const auto cloth = Material::Create(Color::FromBytes(200, 60, 48));
+    static const auto straw = Material::Create(Color::FromBytes(222, 196, 120));
+    GameObject* target = GameObject::Create("PracticeTarget");
+    target->tag = "Enemy";
+    target->AddComponent<BoxCollider>()->SetSize({0.5f, 1.0f, 0.3f});
+    MeshRenderer* body =
+        MeshRenderer::CreatePrimitive(PrimitiveType::Cube, "Body", target->transform());
+    body->SetSharedMaterial(cloth);
+    body->transform()->SetLocalPosition({0, -0.15f, 0});
+    body->transform()->SetLocalScale({0.42f, 0.7f, 0.24f});
+    MeshRenderer* head =
+        MeshRenderer::CreatePrimitive(PrimitiveType::Sphere, "Head", target->transform());
+    head->SetSharedMaterial(straw);
+    head->transform()->SetLocalPosition({0, 0.34f, 0});
+    head->transform()->SetLocalScale({0.28f, 0.28f, 0.28f});
+    target->AddComponent<EnemyHealth>();
+    target->AddComponent<Expedition01Target>()->maze = maze;
+}
+
+}  // namespace satchel

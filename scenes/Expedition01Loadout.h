@@ -1,0 +1,39 @@
+#pragma once
+// What the player carries into the first expedition map.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+
+namespace satchel {
+
+class ItemGrid;
+
+/// Fills the backpack grids and the weapon slot once, when the game starts: each entry names
+/// a catalogue item, the grid and the top-left cell, and whether it lies turned.
+class Expedition01Loadout : public Component {
+public:
+    /// One starting item.
+    struct Entry {
+        std::string itemName;
+        Ref<ItemGrid> grid;
+        int x = 0;
+        int y = 0;
+        bool rotated = false;
+    };
+
+    /// Builds each item.
+    Template itemTemplate;
+    /// The items, placed in this order.
+    std::vector<Entry> entries;
+
+    void Start() override;
+
+private:
+    void Place(const Entry& entry);
+};
+
+}  // namespace satchel
