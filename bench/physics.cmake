@@ -1,1 +1,1 @@
-satchel_bench(physics_bench SOURCES physics_raycast.cpp DEPS engine_physics)
+satchel_bench(bench_physics SOURCES physics_raycast.cpp DEPS engine_physics)
