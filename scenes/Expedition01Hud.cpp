@@ -89,22 +89,20 @@ void ShowPanel(const Ref<CanvasGroup>& panel, bool shown) {
 }
 
 Backpack BuildBackpackPanel(Transform* canvas) {
-    constexpr Vec2 kSize{1800, 820};
-    Image* face =
-        UiBuilder::Fill("BackpackPanel", canvas, (kScreen - kSize) * 0.5f, kSize, kPanelColour);
+    // Below the minimap and the backpack button, over the movement pad and the fire button.
+    constexpr Vec2 kSize{1800, 620};
+    Image* face = UiBuilder::Fill("BackpackPanel", canvas, {60, 20}, kSize, kPanelColour);
     face->raycastTarget = true;
     Transform* panel = face->transform();
     Ref<CanvasGroup> group = face->gameObject()->AddComponent<CanvasGroup>();
     ShowPanel(group, false);
-    UiBuilder::Label("Heading", panel, {40, kSize.y - 84}, {600, 64}, "背包", 48, kWords)
-        ->SetFontStyle(Text::FontStyle::Bold);
     Backpack backpack{
-        MakeGrid("WeaponSlotGrid", "武器栏", panel, {50, 380}, 4, 2, GridType::FirearmOnly),
-        MakeGrid("ChestRigGrid", "胸挂", panel, {50, 90}, 4, 1, GridType::Any),
-        MakeGrid("BackpackGrid", "背包", panel, {880, 90}, 6, 3, GridType::Any),
+        MakeGrid("WeaponSlotGrid", "武器栏", panel, {50, 270}, 4, 2, GridType::FirearmOnly),
+        MakeGrid("ChestRigGrid", "胸挂", panel, {50, 50}, 4, 1, GridType::Any),
+        MakeGrid("BackpackGrid", "背包", panel, {880, 70}, 6, 3, GridType::Any),
         group,
     };
-    UiBuilder::SymbolButton("BackpackCloseButton", panel, {kSize.x - 190, kSize.y - 100}, {160, 80},
+    UiBuilder::SymbolButton("BackpackCloseButton", panel, {kSize.x - 190, kSize.y - 95}, {160, 80},
                             "×", "关闭", kButtonColour, [group] { ShowPanel(group, false); });
     return backpack;
 }
@@ -138,7 +136,9 @@ Transform* WeaponHolderOf(PlayerController& player) {
     Transform* mount = eye ? eye : player.transform();
     if (Transform* existing = mount->Find("WeaponHolder")) return existing;
     GameObject* holder = GameObject::Create("WeaponHolder", mount);
-    holder->transform()->SetLocalPosition({0.17f, -0.15f, 0.34f});
+    // Low on the right, turned a little inwards so the side of the weapon shows.
+    holder->transform()->SetLocalPosition({0.13f, -0.12f, 0.42f});
+    holder->transform()->SetLocalEulerAngles({0, -8, 0});
     return holder->transform();
 }
 
