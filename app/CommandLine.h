@@ -8,16 +8,16 @@ namespace satchel {
 
 /// What the command line asked for.
 struct Options {
-    std::string dataDir;
-    std::optional<unsigned> seed;
-    std::string scene;
-    bool headless = false;
-    int frames = -1;  // -1: run until quit
-    std::string screenshot;
-    std::string input;
-    bool autoplay = false;
-    bool checkData = false;
-    std::string playStory;
+    std::string dataDir;           // --data-dir DIR (empty: the default folder)
+    std::optional<unsigned> seed;  // --seed N
+    std::string scene;             // --scene NAME (empty: the first scene)
+    bool headless = false;         // --headless
+    int frames = -1;               // --frames N (-1: run until quit)
+    std::string screenshot;        // --screenshot FILE
+    std::string input;             // --input FILE
+    bool autoplay = false;         // --autoplay
+    bool checkData = false;        // --check-data
+    std::string playStory;         // --play-story FILE.json
 };
 
 /// Reads the options; on a bad command line returns nullopt and sets `error` to one line.

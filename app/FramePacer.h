@@ -5,15 +5,14 @@
 
 namespace satchel {
 
-/// Measures real frame time and sleeps away what is left of each frame's share of a second.
+/// Measures real frame time and, when asked, sleeps away what is left of each frame's share
+/// of a second.
 class FramePacer {
 public:
-    /// Frames per second when the game sets no target (Time::targetFrameRate is -1).
-    static constexpr int kDefaultFrameRate = 60;
-
+    /// Starts measuring from now.
     FramePacer();
-    /// Sleeps until the next frame is due at `framesPerSecond`, then returns the real
-    /// seconds since the previous frame began.
+    /// Sleeps until the next frame is due at `framesPerSecond` (not at all for 0), then
+    /// returns the real seconds since the previous frame began.
     float WaitForNextFrame(int framesPerSecond);
 
 private:

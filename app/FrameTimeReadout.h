@@ -13,6 +13,7 @@ public:
     void Record(float frameSeconds, float workSeconds);
     /// The line shown, e.g. "16.7 ms · CPU 2.1 ms · 60 FPS" (empty before the first average).
     const std::string& text() const { return text_; }
+    /// Whether the readout is shown.
     bool visible() const { return visible_; }
     /// Shows or hides the readout.
     void Toggle() { visible_ = !visible_; }

@@ -41,6 +41,13 @@ void GameLoop::RequestQuit(int status) {
     exitStatus_ = status;
 }
 
+float GameLoop::WaitForNextFrame() {
+    int rate = Time::targetFrameRate > 0 ? Time::targetFrameRate : kDefaultFrameRate;
+    // When showing a frame waits for the screen anyway, sleeping too would miss refreshes.
+    int vsync = Window()->vsyncRate();
+    return pacer_.WaitForNextFrame(vsync > 0 && vsync <= rate ? 0 : rate);
+}
+
 float GameLoop::StepWorld(float frameSeconds) {
     auto start = std::chrono::steady_clock::now();
     World::Get().Step(frameSeconds);

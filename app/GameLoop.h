@@ -21,6 +21,8 @@ class GameLoop {
 public:
     /// Frame length headless, and the fixed frame of tests.
     static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+    /// Frames per second in a window when the game sets no target (Time::targetFrameRate -1).
+    static constexpr int kDefaultFrameRate = 60;
 
     explicit GameLoop(const Options& options) : options_(options) {}
 
@@ -34,6 +36,7 @@ public:
 private:
     void PumpWindowEvents();
     void OnWindowEvent(const SDL_Event& event);
+    float WaitForNextFrame();
     float StepWorld(float frameSeconds);
     void WriteScreenshots();
     void ShowReadout() const;

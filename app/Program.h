@@ -21,6 +21,7 @@ class FontSet;
 /// makes Run return non-zero.
 class Program {
 public:
+    /// A program for these options (it finds the assets folder).
     explicit Program(Options options);
     ~Program();
 

@@ -37,7 +37,9 @@ public:
     /// A boolean flag (false when never set).
     bool GetBool(std::string_view name) const;
 
+    /// Takes the object's local pose as the rest pose the motion is added to.
     void Start() override;
+    /// Uses waiting triggers and plays this frame's motion.
     void LateUpdate() override;
 
 private:

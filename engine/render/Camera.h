@@ -38,6 +38,7 @@ public:
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
     /// Layers drawn, one bit per layer.
     unsigned cullingMask = Layers::AllMask;
+    /// What is cleared before the camera draws.
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     /// The colour cleared to with SolidColor.
     Color backgroundColor = Color::FromBytes(25, 28, 36);
@@ -61,7 +62,9 @@ public:
     /// A world point on the virtual screen; z is the distance in front of the camera.
     Vec3 WorldToScreenPoint(Vec3 world) const;
 
+    /// Joins the cameras that draw.
     void OnEnable() override;
+    /// Leaves them.
     void OnDisable() override;
     /// When the camera was last enabled, to keep draw order stable at equal depths.
     std::uint64_t enableOrder() const { return enableOrder_; }

@@ -36,6 +36,7 @@ public:
     CanvasPass& operator=(const CanvasPass&) = delete;
     ~CanvasPass();
 
+    /// False when the shader did not build.
     bool ok() const { return shader_ != nullptr; }
     /// Draws the canvases into `screen`, the virtual screen's area of the frame in pixels, then
     /// `overlay` (one line, none when empty) at the top-left corner.

@@ -75,9 +75,18 @@ std::unique_ptr<Display> Display::Open(const DisplaySettings& settings, std::str
         SDL_DestroyWindow(window);
         return nullptr;
     }
-    if (settings.kind == DisplayKind::Window) SDL_GL_SetSwapInterval(1);
     Vec2 size{static_cast<float>(settings.width), static_cast<float>(settings.height)};
-    return std::unique_ptr<Display>(new Display(settings.kind, window, context, size));
+    std::unique_ptr<Display> display(new Display(settings.kind, window, context, size));
+    if (settings.kind == DisplayKind::Window) display->StartVsync();
+    return display;
+}
+
+void Display::StartVsync() {
+    if (SDL_GL_SetSwapInterval(1) != 0) return;
+    SDL_DisplayMode mode;
+    bool known = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
+                 mode.refresh_rate > 0;
+    vsyncRate_ = known ? mode.refresh_rate : 60;
 }
 
 Display::Display(DisplayKind kind, SDL_Window* window, void* context, Vec2 offscreenSize)
@@ -102,10 +111,6 @@ Vec2 Display::pointSize() const {
     int height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
-}
-
-std::uint32_t Display::windowId() const {
-    return SDL_GetWindowID(window_);
 }
 
 void Display::ToggleFullscreen() {

@@ -1,7 +1,6 @@
 #pragma once
 // The place frames go: a window on the desktop or an invisible offscreen surface.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,10 +18,12 @@ enum class DisplayKind {
 
 /// What to open.
 struct DisplaySettings {
+    /// A window or offscreen.
     DisplayKind kind = DisplayKind::Window;
     /// Window size in points, or the offscreen frame in pixels.
     int width = 1280;
     int height = 720;
+    /// The window's title.
     std::string title = "Satchel";
 };
 
@@ -36,27 +37,30 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
+    /// A window or offscreen.
     DisplayKind kind() const { return kind_; }
     /// The size of a frame in pixels (more than the window's points on high-DPI screens).
     Vec2 pixelSize() const;
     /// The size in the units the window reports the pointer in.
     Vec2 pointSize() const;
-    /// SDL's id of the window, to match its events.
-    std::uint32_t windowId() const;
     /// Switches between a window and full screen (nothing offscreen).
     void ToggleFullscreen();
     /// Shows the frame just copied to the window (nothing offscreen).
     void Swap();
+    /// The screen's refresh rate when Swap waits for it (vsync), else 0.
+    int vsyncRate() const { return vsyncRate_; }
     /// The renderer's GL strings, for the log.
     std::string Describe() const;
 
 private:
     Display(DisplayKind kind, SDL_Window* window, void* context, Vec2 offscreenSize);
+    void StartVsync();
 
     DisplayKind kind_;
     SDL_Window* window_;
     void* context_;
     Vec2 offscreenSize_;
+    int vsyncRate_ = 0;
 };
 
 }  // namespace satchel

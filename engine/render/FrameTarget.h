@@ -24,8 +24,6 @@ public:
     void CopyToWindow() const;
     /// The resolved frame, top row first.
     PixelBuffer Read() const;
-    int width() const { return width_; }
-    int height() const { return height_; }
 
 private:
     void Allocate(int width, int height);

@@ -15,8 +15,6 @@ public:
 
     /// The virtual screen's area in the output, origin at the output's bottom-left.
     const Rect& viewport() const { return viewport_; }
-    /// Output units per virtual-screen unit.
-    float scale() const { return scale_; }
     /// A point of the output given from its top-left corner, y down (as windows report the
     /// pointer), in virtual-screen units (origin bottom-left, y up). Points on the bars lie
     /// outside 0..1920 × 0..1080.

@@ -25,6 +25,7 @@ public:
     LinePass& operator=(const LinePass&) = delete;
     ~LinePass();
 
+    /// False when the shader did not build.
     bool ok() const { return shader_ != nullptr; }
     /// Draws the lines on the camera's layers.
     void Draw(const std::vector<LineRenderer*>& lines, const Camera& camera,

@@ -25,6 +25,7 @@ public:
     /// True: the points are world positions; false: they are in the object's own space.
     bool useWorldSpace = true;
 
+    /// How many points the polyline has.
     int positionCount() const { return static_cast<int>(positions_.size()); }
     /// Grows (new points at the origin) or shrinks the polyline.
     void SetPositionCount(int count);
@@ -34,6 +35,7 @@ public:
     Vec3 GetPosition(int index) const;
     /// Replaces every point.
     void SetPositions(std::vector<Vec3> positions);
+    /// The points as set.
     const std::vector<Vec3>& positions() const { return positions_; }
     /// The points in world space.
     std::vector<Vec3> WorldPositions() const;
@@ -42,7 +44,9 @@ public:
     /// Sets the colour at both ends.
     void SetColor(Color color) { startColor = endColor = color; }
 
+    /// Joins the lines that draw.
     void OnEnable() override;
+    /// Leaves them.
     void OnDisable() override;
 
 private:

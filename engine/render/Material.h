@@ -33,6 +33,7 @@ public:
     Vec2 mainTextureOffset;
     /// Multiplies the texture coordinates; 2 repeats the picture twice across the surface.
     Vec2 mainTextureScale = Vec2::one();
+    /// Whether the scene's light falls on it.
     Shading shading = Shading::Lit;
 
     /// True when the surface is drawn see-through.

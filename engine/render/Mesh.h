@@ -35,7 +35,9 @@ public:
     /// The shared mesh of a built-in shape (built on first use).
     static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
 
+    /// The corners, shared by the triangles.
     const std::vector<Vertex>& vertices() const { return vertices_; }
+    /// Three vertex indices per triangle.
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     /// Tells meshes apart for the GPU cache (never reused within a run).
     std::uint64_t id() const { return id_; }

@@ -70,6 +70,9 @@ void main() {
 }
 )";
 
+// Floats per instance: a 4 × 4 model matrix, a 3 × 3 normal matrix, a colour and the
+// texture's scale and offset.
+constexpr size_t kInstanceFloats = 16 + 9 + 4 + 4;
 constexpr GLuint kModelAttribute = 3;
 constexpr GLuint kNormalAttribute = 7;
 constexpr GLuint kColorAttribute = 10;
@@ -85,7 +88,7 @@ bool OnCameraLayers(const MeshRenderer& renderer, const Camera& camera) {
 }
 
 void InstanceAttribute(GLuint location, int floats, size_t offset, size_t start) {
-    size_t stride = sizeof(float) * 33;
+    size_t stride = sizeof(float) * kInstanceFloats;
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
                           reinterpret_cast<void*>(start * stride + offset));
@@ -96,7 +99,7 @@ void InstanceAttribute(GLuint location, int floats, size_t offset, size_t start)
 
 MeshPass::MeshPass(GpuMeshCache& meshes, GpuTextureCache& textures, std::string& error)
     : meshes_(meshes), textures_(textures) {
-    static_assert(sizeof(Instance) == sizeof(float) * 33);
+    static_assert(sizeof(Instance) == sizeof(float) * kInstanceFloats);
     shader_ = ShaderProgram::Build("mesh", kVertexShader, kFragmentShader, error);
     glGenBuffers(1, &instanceBuffer_);
 }

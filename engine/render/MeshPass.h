@@ -28,6 +28,7 @@ public:
     MeshPass& operator=(const MeshPass&) = delete;
     ~MeshPass();
 
+    /// False when the shader did not build.
     bool ok() const { return shader_ != nullptr; }
     /// Draws the solid renderers on the camera's layers.
     void DrawOpaque(const std::vector<MeshRenderer*>& renderers, const Camera& camera,

@@ -40,7 +40,9 @@ public:
     /// The matrix that turns normals into world space (inverse transpose of localToWorld).
     const Mat4& normalToWorld() const;
 
+    /// Joins the renderers that draw.
     void OnEnable() override;
+    /// Leaves them.
     void OnDisable() override;
 
 private:

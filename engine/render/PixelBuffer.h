@@ -12,6 +12,7 @@ namespace satchel {
 /// Width × height RGBA pixels, top row first (the order of PNG files).
 class PixelBuffer {
 public:
+    /// An empty picture.
     PixelBuffer() = default;
     /// A picture of one colour.
     PixelBuffer(int width, int height, Rgba8 fill = {});
@@ -24,8 +25,10 @@ public:
     /// Writes a PNG; false and one line in `error` when the file cannot be written.
     bool SavePng(const std::string& path, std::string& error) const;
 
+    /// Size in pixels.
     int width() const { return width_; }
     int height() const { return height_; }
+    /// True for a picture without pixels.
     bool empty() const { return width_ == 0 || height_ == 0; }
     /// The pixel in column x of row y, counted from the top.
     Rgba8 At(int x, int y) const;

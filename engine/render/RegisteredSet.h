@@ -35,6 +35,7 @@ public:
         items_.clear();
         slots_.clear();
     }
+    /// The members, in no promised order.
     const std::vector<T*>& items() const { return items_; }
 
 private:

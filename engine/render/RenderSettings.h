@@ -11,6 +11,7 @@ namespace satchel {
 struct RenderSettings {
     /// The direction the sunlight travels in.
     Vec3 sunDirection{0.35f, -0.8f, 0.48f};
+    /// The colour and strength of the sunlight.
     Color sunColor{0.95f, 0.9f, 0.8f, 1.0f};
     /// Light falling on faces that look up.
     Color skyLight{0.42f, 0.46f, 0.55f, 1.0f};

@@ -21,7 +21,6 @@ public:
 
     /// Where relative sprite names are looked up (the program sets the assets folder).
     void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
-    const std::filesystem::path& folder() const { return folder_; }
     /// The sprite of this name, loaded now on first use; nullptr when it cannot be had.
     std::shared_ptr<Texture> Find(const std::string& name);
     /// Makes a picture made in code available under a name.

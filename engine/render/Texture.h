@@ -33,10 +33,14 @@ public:
                                          TextureFilter filter = TextureFilter::Linear,
                                          TextureWrap wrap = TextureWrap::Repeat);
 
+    /// The picture, top row first.
     const PixelBuffer& pixels() const { return pixels_; }
+    /// Size in pixels.
     int width() const { return pixels_.width(); }
     int height() const { return pixels_.height(); }
+    /// How it is sampled between pixels.
     TextureFilter filter() const { return filter_; }
+    /// What coordinates outside 0..1 show.
     TextureWrap wrap() const { return wrap_; }
     /// Replaces the pixels; the GPU copy follows on the next frame.
     void SetPixels(PixelBuffer pixels);

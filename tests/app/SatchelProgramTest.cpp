@@ -33,9 +33,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    ProgramRun Satchel(const std::string& arguments) const {
+    ProgramRun Satchel(const std::string& arguments, const std::string& environment = "") const {
         fs::path errors = folder / "stderr.txt";
-        std::string command = std::string(SATCHEL_PROGRAM) + " --data-dir " +
+        std::string command = environment + " " + SATCHEL_PROGRAM + " --data-dir " +
                               (folder / "data").string() + " " + arguments + " 2>" +
                               errors.string();
         ProgramRun run;
@@ -82,6 +82,17 @@ TEST_F(SatchelProgramTest, AHeadlessRunWritesARealPicture) {
         }
     }
     EXPECT_GT(colours.size(), 50u) << "the picture is nearly one flat colour";
+}
+
+TEST_F(SatchelProgramTest, WithoutGraphicsTheGameRunsAndSaysItCannotTakeTheScreenshot) {
+    fs::path picture = folder / "out.png";
+    // An unknown video driver leaves SDL, and so GL, unavailable.
+    ProgramRun run = Satchel("--headless --frames 10 --screenshot " + picture.string(),
+                             "SDL_VIDEODRIVER=nosuchdriver");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_FALSE(fs::exists(picture));
+    EXPECT_EQ(LinesBesidesTheLog(run.errors), 1) << run.errors;
+    EXPECT_NE(run.errors.find("there is no GL context"), std::string::npos) << run.errors;
 }
 
 TEST_F(SatchelProgramTest, TheLogFileIsWrittenInTheDataFolder) {

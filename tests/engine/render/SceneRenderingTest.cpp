@@ -128,6 +128,17 @@ TEST_F(SceneRenderingTest, TextureOffsetScrollsTheTexture) {
     EXPECT_TRUE(PixelNear(PixelAt(after, 1300, 540), ToPixel(Color::red())));
 }
 
+TEST_F(SceneRenderingTest, NewPixelsOfATextureShowOnTheNextFrame) {
+    CreateCamera(kBackground);
+    MeshRenderer* quad = UnlitPrimitive(PrimitiveType::Quad, Color::white(), {0, 0, 1});
+    quad->transform()->SetLocalScale({4, 4, 1});
+    auto texture = std::make_shared<Texture>(PixelBuffer(1, 1, Rgba8{255, 0, 0, 255}));
+    quad->material().mainTexture = texture;
+    EXPECT_TRUE(PixelNear(PixelAt(RenderFrame(), 960, 540), ToPixel(Color::red())));
+    texture->SetPixels(PixelBuffer(1, 1, Rgba8{0, 255, 0, 255}));
+    EXPECT_TRUE(PixelNear(PixelAt(RenderFrame(), 960, 540), ToPixel(Color::green())));
+}
+
 TEST_F(SceneRenderingTest, SeeThroughMaterialsBlendWithWhatIsBehind) {
     CreateCamera(Color::black());
     MeshRenderer* quad = UnlitPrimitive(PrimitiveType::Quad, {1, 1, 1, 0.5f}, {0, 0, 2});
