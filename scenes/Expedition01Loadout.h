@@ -18,11 +18,11 @@ class Expedition01Loadout : public Component {
 public:
     /// One starting item.
     struct Entry {
-        std::string itemName;
-        Ref<ItemGrid> grid;
-        int x = 0;
+        std::string itemName;  // catalogue name
+        Ref<ItemGrid> grid;    // where it goes
+        int x = 0;             // top-left cell
         int y = 0;
-        bool rotated = false;
+        bool rotated = false;  // lies turned by 90 degrees
     };
 
     /// Builds each item.

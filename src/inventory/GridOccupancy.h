@@ -42,6 +42,7 @@ public:
 
     /// Replaces the cells by empty ones of this size.
     void Reset(std::int32_t width, std::int32_t height);
+    /// The size in columns and rows.
     std::int32_t width() const { return width_; }
     std::int32_t height() const { return height_; }
 

@@ -53,7 +53,9 @@ public:
 
     /// The item's rectangle.
     RectTransform* rectTransform() const;
+    /// The object's name.
     const std::string& ObjectName() const override { return gameObject()->name; }
+    /// The object's life token, so grids see the item go when it is destroyed.
     const std::shared_ptr<LifeToken>& life() const override { return Object::life(); }
 
     void Awake() override;

@@ -25,12 +25,13 @@ class RectTransform;
 /// raises the events and writes the log lines of each operation.
 class ItemGrid : public Component {
 public:
-    /// Cell size in UI units.
+    /// Cell size in UI units (the same on both axes).
     static constexpr float tileSizeWidth = GridOccupancy::tileSize;
     static constexpr float tileSizeHeight = GridOccupancy::tileSize;
     /// Least seconds between two pointer trace lines of one kind.
     static constexpr float logInterval = 0.5f;
 
+    /// Times of the last pointer trace lines of the two kinds.
     float lastLogTime = 0.0f;
     float lastLogTime2 = 0.0f;
     /// Marks the home safe box grid.
@@ -52,6 +53,7 @@ public:
     std::int32_t gridSizeHeight = 2;
     /// When set, the grid starts with dynamicGridSize.
     bool useDynamicSize = false;
+    /// The size asked for at run time.
     Vec2Int dynamicGridSize{4, 2};
     /// Last pointer position from the top-left corner (y down), in UI units.
     Vec2 positionOnTheGrid;
@@ -60,6 +62,7 @@ public:
     /// The canvas holding the grid.
     Ref<Canvas> parentCanvas;
 
+    /// The current size in columns and rows.
     std::int32_t GridSizeWidth() const { return gridSizeWidth; }
     std::int32_t GridSizeHeight() const { return gridSizeHeight; }
     /// The cells.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Animator.h"
+#include "src/player/WeaponModelLibrary.h"
 #include "tests/src/player/Weapons/WeaponFixture.h"
 
 namespace satchel {
@@ -76,6 +78,23 @@ TEST_F(WeaponEquipTest, DisplayWithoutALabelReportsAndSwitchesItselfOff) {
     runner.Step();
     EXPECT_FALSE(display->activeSelf());
     EXPECT_TRUE(Log::Contains("请在 WeaponUI 中分配 Ammo Text 组件!", LogLevel::Error));
+}
+
+TEST_F(WeaponEquipTest, EveryLibraryModelIsHeldWithAMuzzleAheadOfItAndAMotion) {
+    for (const char* name : {"pistol", "revolver", "smg", "shotgun", "rifle", "sniper"}) {
+        SCOPED_TRACE(name);
+        std::optional<Template> model = WeaponModelLibrary::Find(name);
+        ASSERT_TRUE(model);
+        auto data = Firearm(name, "9mm", 10, 10);
+        data->weaponModelTemplate = *model;
+        player->EquipWeapon(MakeItem(data));
+        ASSERT_TRUE(player->currentWeaponInstance);
+        Transform* muzzle = player->currentWeaponInstance->muzzlePoint.get();
+        ASSERT_NE(muzzle, nullptr);
+        EXPECT_GT(muzzle->localPosition().z, 0.1f);
+        EXPECT_TRUE(player->weaponAnimator && player->weaponAnimator->hasController());
+    }
+    EXPECT_FALSE(WeaponModelLibrary::Find("cannon"));
 }
 
 }  // namespace
