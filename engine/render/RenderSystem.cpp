@@ -36,7 +36,9 @@ void RenderSystem::Close() {
 
 void RenderSystem::RenderFrame() {
     if (!renderer_) return;
-    renderer_->Render(RenderScene::Get(), display_->pixelSize(), overlay_);
+    Vec2 size = display_->pixelSize();
+    if (size.x < 1.0f || size.y < 1.0f) return;  // a minimized window has nothing to draw into
+    renderer_->Render(RenderScene::Get(), size, overlay_);
     if (display_->kind() == DisplayKind::Window) {
         renderer_->CopyToWindow();
         display_->Swap();
