@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <iostream>
+#include <vector>
 
 #include "app/AssetsFolder.h"
 #include "app/GameLoop.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/ScriptedUi.h"
 #include "scenes/Scenes.h"
 #include "src/content/ContentCheck.h"
+#include "src/content/GameContent.h"
 
 namespace satchel {
 
@@ -29,7 +31,7 @@ int Program::Run() {
         return story::PlayStoryInTerminal(options_.playStory, std::cin, std::cout, std::cerr);
     if (options_.checkData) return ContentCheck::Run(assets_, std::cout) ? 0 : 1;
     Log::SetCaptureEnabled(false);
-    if (!OpenDataFolder() || !LoadInputScript()) return 1;
+    if (!OpenDataFolder() || !LoadInputScript() || !LoadContent()) return 1;
     if (options_.seed) Random::InitState(*options_.seed);
     LoadFonts();
     SpriteLibrary::Get().SetFolder(assets_);
@@ -62,6 +64,14 @@ void Program::LoadFonts() {
         text::FontSet::Discover(text::FontRequest::FromEnvironment()));
     if (!fonts_->Error().empty()) Log::Error(fonts_->Error());
     CanvasFonts::Use(*fonts_);
+}
+
+bool Program::LoadContent() const {
+    std::vector<std::string> problems;
+    GameContent::Load(assets_, problems);
+    // Playing with broken content would only hide the fault; name every problem instead.
+    for (const auto& problem : problems) Report(problem);
+    return problems.empty();
 }
 
 void Program::OpenDisplay() {

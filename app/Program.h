@@ -31,6 +31,8 @@ public:
 private:
     bool OpenDataFolder();
     void LoadFonts();
+    /// Loads the game's content; false (each problem reported) when any file is broken.
+    bool LoadContent() const;
     void OpenDisplay();
     bool LoadFirstScene();
     bool LoadInputScript();

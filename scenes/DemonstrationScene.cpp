@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -19,10 +20,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/UiBuilder.h"
 
 namespace satchel {
 
 namespace {
+
+using UiBuilder::Fill;
+using UiBuilder::Label;
 
 // The maze section on show, nearest row first: '#' wall, '.' corridor, 'C' a chest in a
 // dead end, 'o' a cell of the lit path to the exit.
@@ -172,39 +177,14 @@ void BuildCameras() {
     minimap->transform()->SetEulerAngles({90, 0, 0});
 }
 
-// A UI rectangle placed by its bottom-left corner, in virtual-screen units.
-RectTransform* Box(const char* name, Transform* parent, Vec2 corner, Vec2 size) {
-    GameObject* object = GameObject::CreateWith<RectTransform>(name, parent);
-    auto* rect = static_cast<RectTransform*>(object->transform());
-    rect->SetAnchors(Vec2::zero(), Vec2::zero());
-    rect->SetPivot(Vec2::zero());
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(corner);
-    return rect;
-}
-
-Image* Fill(const char* name, Transform* parent, Vec2 corner, Vec2 size, Color color) {
-    auto* image = Box(name, parent, corner, size)->gameObject()->AddComponent<Image>();
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
-Text* Label(const char* name, Transform* parent, Vec2 corner, Vec2 size, const char* words,
-            float fontSize, Color color) {
-    auto* label = Box(name, parent, corner, size)->gameObject()->AddComponent<Text>();
-    label->SetText(words);
-    label->SetFontSize(fontSize);
-    label->color = color;
-    label->raycastTarget = false;
-    return label;
-}
-
 void BuildStartButton(Transform* panel) {
     Image* face = Fill("StartButton", panel, {120, 250}, {440, 104}, kGold);
     face->raycastTarget = true;
     auto* button = face->gameObject()->AddComponent<Button>();
-    button->onClick.Subscribe([] { Log::Info("[Demonstration] 开始远征"); });
+    button->onClick.Subscribe([] {
+        Log::Info("[Demonstration] 开始远征");
+        SceneManager::LoadScene("Expedition01");
+    });
     Text* words = Label("Label", face->transform(), {0, 0}, {440, 104}, "开始远征", 46,
                         Color::FromBytes(34, 26, 16));
     words->SetAlignment(TextAnchor::MiddleCenter);
@@ -216,10 +196,7 @@ void BuildMinimapFrame(Transform* canvas) {
     const float edge = 4.0f;
     Vec2 low{kMinimapArea.x * 1920.0f, kMinimapArea.y * 1080.0f};
     Vec2 size{kMinimapArea.width * 1920.0f, kMinimapArea.height * 1080.0f};
-    Fill("FrameBottom", canvas, low - Vec2{edge, edge}, {size.x + 2 * edge, edge}, kGold);
-    Fill("FrameTop", canvas, {low.x - edge, low.y + size.y}, {size.x + 2 * edge, edge}, kGold);
-    Fill("FrameLeft", canvas, {low.x - edge, low.y}, {edge, size.y}, kGold);
-    Fill("FrameRight", canvas, {low.x + size.x, low.y}, {edge, size.y}, kGold);
+    UiBuilder::Frame("MinimapFrame", canvas, low, size, edge, kGold);
     Text* caption =
         Label("MinimapCaption", canvas, {low.x, low.y - 52}, {size.x, 40}, "迷宫地图", 28, kPale);
     caption->SetAlignment(TextAnchor::MiddleCenter);
