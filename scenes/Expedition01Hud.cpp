@@ -210,7 +210,7 @@ void BuildExpedition01Hud() {
                             });
     Backpack backpack = BuildBackpackPanel(root);
     Ref<CanvasGroup> panel = backpack.panel;
-    UiBuilder::SymbolButton("BackpackButton", root, {40, kScreen.y - 200}, {200, 120}, "▤", "背包",
+    UiBuilder::SymbolButton("BackpackButton", root, {40, kScreen.y - 230}, {200, 120}, "▤", "背包",
                             kButtonColour,
                             [panel] { ShowPanel(panel, panel && panel->alpha == 0.0f); });
     AddLoadout(root, backpack);

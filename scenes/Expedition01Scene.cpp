@@ -1,6 +1,7 @@
 #include "scenes/Expedition01Scene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderSettings.h"
 #include "scenes/Expedition01Hud.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PersistentBundle.h"
@@ -28,9 +29,22 @@ UnifiedMazeGenerator* BuildMaze() {
     return maze;
 }
 
+// A dim underground light: a low sun for shape, a soft sky so that shaded walls still read,
+// and fog of the sky's colour so that corridors fade into the dark.
+void SetTheLight() {
+    RenderSettings& light = RenderSettings::current();
+    light.sunDirection = Vec3{0.45f, -0.75f, 0.5f};
+    light.sunColor = Color::FromBytes(236, 214, 180);
+    light.skyLight = Color::FromBytes(120, 126, 146);
+    light.groundLight = Color::FromBytes(70, 62, 56);
+    light.fogColor = Color::FromBytes(18, 22, 34);
+    light.fogDensity = 0.045f;
+}
+
 }  // namespace
 
 void BuildExpedition01Scene() {
+    SetTheLight();
     BuildPersistentBundle();
     UnifiedMazeGenerator* maze = BuildMaze();
     BuildExpedition01Hud();

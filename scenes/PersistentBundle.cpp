@@ -67,7 +67,8 @@ GameObject* BuildMinimap(Transform* avatar) {
     auto* minimap = GameObject::Create("MiniMap");
     BuildMinimapRim(minimap->transform());
     auto* cameraObject = GameObject::Create("MiNiMapCamera", minimap->transform());
-    cameraObject->transform()->SetPosition(avatar->position() + Vec3{0, 14, -0.01f});
+    // Low above the level (the view is parallel anyway), so that fog barely dims the map.
+    cameraObject->transform()->SetPosition(avatar->position() + Vec3{0, 4.5f, -0.01f});
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographic = true;
     camera->orthographicSize = 5.5f;
