@@ -1,5 +1,7 @@
 #include "scenes/Expedition01Target.h"
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -27,19 +29,31 @@ void Expedition01Target::Start() {
     StartRoutine(StandNearSpawn());
 }
 
+// A cell whose way to the exit leads back through the spawn is a side branch (or behind the
+// spawn): a target there never stands in the player's way through the maze.
+bool OffTheWayOut(const BaseMazeGenerator& maze, Vec3 cell, Vec2Int spawnCell) {
+    auto way = maze.FindPathFromPosition(maze.WorldToGridPosition(cell));
+    return way && std::find(way->begin(), way->end(), spawnCell) != way->end();
+}
+
 Routine Expedition01Target::StandNearSpawn() {
     co_await Until([this] { return !maze || maze->IsMazeReady(); });
     if (!maze) co_return;
     Vec3 spawn = maze->GetPlayerSpawnPosition();
     spawn.y = 0.0f;
-    for (Vec3 direction : {Vec3::forward(), Vec3::right(), Vec3::back(), Vec3::left()}) {
-        if (!Open(spawn, direction) || Taken(spawn + direction)) continue;
-        Vec3 spot = spawn + direction;
-        if (Open(spot, direction) && !Taken(spot + direction)) spot += direction;
-        transform()->SetPosition(spot);
-        transform()->LookAt(spawn);
-        Log::Info(Format("[Target] 练习靶已放置在 ({0}, {1})", spot.x, spot.z));
-        co_return;
+    Vec2Int spawnCell = maze->WorldToGridPosition(spawn);
+    const Vec3 directions[] = {Vec3::forward(), Vec3::right(), Vec3::left(), Vec3::back()};
+    for (Vec3 first : directions) {
+        if (!Open(spawn, first)) continue;
+        for (Vec3 second : directions) {
+            Vec3 spot = spawn + first;
+            if (second != -first && Open(spot, second)) spot += second;
+            if (spot == spawn || Taken(spot) || !OffTheWayOut(*maze, spot, spawnCell)) continue;
+            transform()->SetPosition(spot);
+            transform()->LookAt(spawn);
+            Log::Info(Format("[Target] 练习靶已放置在 ({0}, {1})", spot.x, spot.z));
+            co_return;
+        }
     }
     Log::Warning("[Target] 入口四周没有空位，练习靶留在原处。");
 }

@@ -8,8 +8,8 @@ namespace satchel {
 
 class BaseMazeGenerator;
 
-/// Once the maze is ready, moves its object (an "Enemy" with health) into the open corridor
-/// next to the player's spawn: two cells away when the corridor allows, else one.
+/// Once the maze is ready, moves its object (an "Enemy" with health) onto a cell one or two
+/// steps from the player's spawn that is off the way to the exit, facing the spawn.
 class Expedition01Target : public Component {
 public:
     /// The maze whose spawn the target stands by.
