@@ -41,9 +41,9 @@ std::string GroupThousands(const std::string& fixed) {
     return out + fixed.substr(integerEnd);
 }
 
-int Precision(std::string_view spec, int fallback) {
-    if (spec.size() <= 1) return fallback;
-    return std::atoi(std::string(spec.substr(1)).c_str());
+int Precision(std::string_view code, int fallback) {
+    if (code.size() <= 1) return fallback;
+    return std::atoi(std::string(code.substr(1)).c_str());
 }
 
 std::string PadInteger(std::int64_t value, int width) {
@@ -54,20 +54,20 @@ std::string PadInteger(std::int64_t value, int width) {
 
 }  // namespace
 
-std::string FormatArg::Render(std::string_view spec) const {
+std::string FormatArg::Render(std::string_view code) const {
     if (const auto* text = std::get_if<std::string>(&value_)) return *text;
     bool integer = std::holds_alternative<std::int64_t>(value_);
     double number = integer ? static_cast<double>(std::get<std::int64_t>(value_))
                             : std::get<double>(value_);
-    char kind = spec.empty() ? '\0' : static_cast<char>(std::toupper(spec[0]));
+    char kind = code.empty() ? '\0' : static_cast<char>(std::toupper(code[0]));
     switch (kind) {
         case 'D':
             return PadInteger(integer ? std::get<std::int64_t>(value_)
                                       : static_cast<std::int64_t>(number),
-                              Precision(spec, 1));
-        case 'F': return Fixed(number, Precision(spec, 2));
-        case 'N': return GroupThousands(Fixed(number, Precision(spec, 2)));
-        case 'P': return GroupThousands(Fixed(number * 100.0, Precision(spec, 2))) + "%";
+                              Precision(code, 1));
+        case 'F': return Fixed(number, Precision(code, 2));
+        case 'N': return GroupThousands(Fixed(number, Precision(code, 2)));
+        case 'P': return GroupThousands(Fixed(number * 100.0, Precision(code, 2))) + "%";
         default:
             return integer ? std::to_string(std::get<std::int64_t>(value_))
                            : Shortest(number, isFloat_);
@@ -91,14 +91,14 @@ std::string FormatList(std::string_view pattern, const std::vector<FormatArg>& a
         std::string_view body = pattern.substr(i + 1, close - i - 1);
         size_t colon = body.find(':');
         std::string_view head = body.substr(0, colon);
-        std::string_view spec = colon == std::string_view::npos ? "" : body.substr(colon + 1);
+        std::string_view code = colon == std::string_view::npos ? "" : body.substr(colon + 1);
         size_t comma = head.find(',');
         int index = -1;
         auto parsed = std::from_chars(head.data(), head.data() + std::min(comma, head.size()), index);
         if (parsed.ec != std::errc() || index < 0 || index >= static_cast<int>(args.size())) {
             out += pattern.substr(i, close - i + 1);
         } else {
-            std::string text = args[index].Render(spec);
+            std::string text = args[index].Render(code);
             int alignment = comma == std::string_view::npos
                                 ? 0
                                 : std::atoi(std::string(head.substr(comma + 1)).c_str());

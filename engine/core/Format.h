@@ -23,14 +23,14 @@ public:
     FormatArg(const char* v) : value_(std::string(v)) {}
 
     /// The argument rendered with a format specifier ("", "D2", "F1", "N0", ...).
-    std::string Render(std::string_view spec) const;
+    std::string Render(std::string_view code) const;
 
 private:
     std::variant<std::int64_t, double, std::string> value_;
     bool isFloat_ = false;
 };
 
-/// Renders {index[,alignment][:spec]} placeholders; "{{" and "}}" are literal braces.
+/// Renders {index[,alignment][:code]} placeholders; "{{" and "}}" are literal braces.
 /// Specs: D<n> zero-padded integer, F<n> fixed decimals, N<n> grouped thousands with
 /// n decimals, P<n> percent; none gives the shortest text that reads back the same.
 /// A placeholder without its argument is kept as written.
