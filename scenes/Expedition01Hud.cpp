@@ -34,7 +34,7 @@ namespace {
 constexpr const char* kCanvasName = "PlayerCanvaAllCollect";
 constexpr float kTile = ItemGrid::tileSizeWidth;
 constexpr Vec2 kScreen = Canvas::kScreenSize;
-constexpr Color kPanelColour = Color::FromBytes(18, 22, 30, 235);
+constexpr Color kPanelColour = Color::FromBytes(18, 22, 30, 250);
 constexpr Color kCellColour = Color::FromBytes(255, 255, 255, 26);
 constexpr Color kButtonColour = Color::FromBytes(20, 24, 36, 185);
 constexpr Color kFireColour = Color::FromBytes(150, 40, 34, 215);

@@ -1,11 +1,13 @@
 #include "engine/tween/UiTweens.h"
 
+#include "engine/text/RichText.h"
 #include "engine/tween/TargetCheck.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace satchel {
 
@@ -62,6 +64,17 @@ Tween UiTweens::GraphicColor(Graphic* graphic, Color to, float duration) {
     return Tweens::To([graphic] { return graphic->color; },
                       [graphic](Color c) { graphic->color = c; }, to, duration)
         .SetTarget(graphic);
+}
+
+Tween UiTweens::Reveal(Text* text, std::string richText, float duration) {
+    if (TargetCheck::Missing(text, "Reveal", "text")) return {};
+    text->SetText("");
+    int characters = text::RichText::VisibleCount(richText);
+    return Tweens::Reveal(characters, duration,
+                          [text, full = std::move(richText)](int shown) {
+                              text->SetText(text::RichText::VisiblePrefix(full, shown));
+                          })
+        .SetTarget(text);
 }
 
 Tween UiTweens::SliderValue(Slider* slider, float to, float duration) {

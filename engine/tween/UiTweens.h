@@ -1,6 +1,8 @@
 #pragma once
 // Tweens of the canvas: anchored positions, group and graphic alpha, colours, slider values.
 
+#include <string>
+
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/tween/Tween.h"
@@ -11,6 +13,7 @@ class CanvasGroup;
 class Graphic;
 class RectTransform;
 class Slider;
+class Text;
 
 /// Tweens of UI components. The component is the target: Tweens::Kill(component) stops them
 /// and they die with it. A missing component is an error line and an empty handle.
@@ -29,6 +32,10 @@ public:
     static Tween GraphicColor(Graphic* graphic, Color to, float duration);
     /// Moves a slider's value (raising its onValueChanged).
     static Tween SliderValue(Slider* slider, float to, float duration);
+    /// Types a rich-text string into the text character by character over the duration; the
+    /// shown part always has its tags closed, so colours and styles never break mid-word.
+    /// Complete() shows the whole string at once.
+    static Tween Reveal(Text* text, std::string richText, float duration);
 };
 
 }  // namespace satchel

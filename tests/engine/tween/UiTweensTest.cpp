@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace satchel {
 namespace {
@@ -53,6 +54,18 @@ TEST_F(UiTweensTest, FadesGroupsAndGraphicsAndTintsGraphics) {
     UiTweens::GraphicColor(image, Color(0, 0, 1, 1), 0.2f);
     runner.Step(2);
     EXPECT_EQ(image->color, Color(0, 0, 1, 1));
+}
+
+TEST_F(UiTweensTest, ARevealTypesRichTextWithItsTagsClosedAndCompletesToTheWholeString) {
+    auto* text = GameObject::CreateWith<RectTransform>("line")->AddComponent<Text>();
+    text->SetText("old");
+    Tween typing = UiTweens::Reveal(text, "你<color=red>好世</color>界", 0.4f).SetEase(Ease::Linear);
+    EXPECT_EQ(text->text(), "");
+    runner.Step(2);  // two of four characters after 0.2 seconds
+    EXPECT_EQ(text->text(), "你<color=red>好</color>");
+    typing.Complete();
+    EXPECT_EQ(text->text(), "你<color=red>好世</color>界");
+    EXPECT_FALSE(UiTweens::Reveal(nullptr, "x", 1.0f).IsActive());
 }
 
 TEST_F(UiTweensTest, ASliderValueTweenReportsEachValue) {
