@@ -13,19 +13,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/Expedition01HealthBar.h"
-#include "scenes/Expedition01Loadout.h"
-#include "scenes/Expedition01Target.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/UiBuilder.h"
 #include "src/content/GameContent.h"
+#include "src/game/HealthBar.h"
 #include "src/inventory/InventoryItemTemplate.h"
 #include "src/inventory/ItemGrid.h"
 #include "src/inventory/RarityColorManager.h"
+#include "src/inventory/StartingLoadout.h"
 #include "src/monsters/EnemyHealth.h"
 #include "src/player/BulletPoolManager.h"
 #include "src/player/PlayerController.h"
 #include "src/player/WeaponUI.h"
+#include "src/props/PracticeTarget.h"
 
 namespace satchel {
 
@@ -115,7 +115,7 @@ void BuildHealthBar(Transform* canvas) {
         UiBuilder::Fill("Fill", bar->transform(), {0, 0}, kSize, Color::FromBytes(196, 52, 44));
     fill->rectTransform()->SetAnchors({0, 0}, {1, 1});
     fill->rectTransform()->SetSizeDelta({0, 0});
-    auto* health = bar->gameObject()->AddComponent<Expedition01HealthBar>();
+    auto* health = bar->gameObject()->AddComponent<HealthBar>();
     health->fill = fill->rectTransform();
     health->label = UiBuilder::Label("Label", bar->transform(), {0, 0}, kSize, "", 32, kWords);
     health->label->SetAlignment(TextAnchor::MiddleCenter);
@@ -177,7 +177,7 @@ void WirePlayer(PlayerController& player, const Backpack& backpack, WeaponUI* di
 
 void AddLoadout(Transform* canvas, const Backpack& backpack) {
     auto* loadout =
-        GameObject::Create("StartingLoadout", canvas)->AddComponent<Expedition01Loadout>();
+        GameObject::Create("StartingLoadout", canvas)->AddComponent<StartingLoadout>();
     loadout->itemTemplate = InventoryItemTemplate::Create();
     loadout->entries = {
         {"P17手枪", backpack.weaponSlot, 0, 0},  {"9mm弹药盒", backpack.pack, 0, 0},
@@ -238,7 +238,7 @@ void BuildExpedition01WeaponRange(BaseMazeGenerator* maze) {
     head->transform()->SetLocalPosition({0, 0.34f, 0});
     head->transform()->SetLocalScale({0.28f, 0.28f, 0.28f});
     target->AddComponent<EnemyHealth>();
-    target->AddComponent<Expedition01Target>()->maze = maze;
+    target->AddComponent<PracticeTarget>()->maze = maze;
 }
 
 }  // namespace satchel

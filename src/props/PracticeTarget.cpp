@@ -1,4 +1,4 @@
-#include "scenes/Expedition01Target.h"
+#include "src/props/PracticeTarget.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ bool Taken(Vec3 cell) {
 
 }  // namespace
 
-void Expedition01Target::Start() {
+void PracticeTarget::Start() {
     StartRoutine(StandNearSpawn());
 }
 
@@ -36,7 +36,7 @@ bool OffTheWayOut(const BaseMazeGenerator& maze, Vec3 cell, Vec2Int spawnCell) {
     return way && std::find(way->begin(), way->end(), spawnCell) != way->end();
 }
 
-Routine Expedition01Target::StandNearSpawn() {
+Routine PracticeTarget::StandNearSpawn() {
     co_await Until([this] { return !maze || maze->IsMazeReady(); });
     if (!maze) co_return;
     Vec3 spawn = maze->GetPlayerSpawnPosition();

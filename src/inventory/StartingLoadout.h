@@ -1,5 +1,5 @@
 #pragma once
-// What the player carries into the first expedition map.
+// Items placed into grids when a map starts, so the player arrives equipped.
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ class ItemGrid;
 
 /// Fills the backpack grids and the weapon slot once, when the game starts: each entry names
 /// a catalogue item, the grid and the top-left cell, and whether it lies turned.
-class Expedition01Loadout : public Component {
+class StartingLoadout : public Component {
 public:
     /// One starting item.
     struct Entry {

@@ -1,4 +1,4 @@
-#include "scenes/Expedition01Loadout.h"
+#include "src/inventory/StartingLoadout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,11 +9,11 @@
 
 namespace satchel {
 
-void Expedition01Loadout::Start() {
+void StartingLoadout::Start() {
     for (const Entry& entry : entries) Place(entry);
 }
 
-void Expedition01Loadout::Place(const Entry& entry) {
+void StartingLoadout::Place(const Entry& entry) {
     auto data = GameContent::Items().database.GetItemByName(entry.itemName);
     if (!data || !entry.grid) {
         Log::Error("[Loadout] 找不到初始物品 '" + entry.itemName + "' 或它的网格。");

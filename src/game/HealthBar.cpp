@@ -1,4 +1,4 @@
-#include "scenes/Expedition01HealthBar.h"
+#include "src/game/HealthBar.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -8,7 +8,7 @@
 
 namespace satchel {
 
-void Expedition01HealthBar::OnEnable() {
+void HealthBar::OnEnable() {
     PlayerStats* stats = PlayerStats::Instance.get();
     if (!stats) {
         Log::Error("[HealthBar] PlayerStats.Instance 为空，血条无法显示！");
@@ -19,11 +19,11 @@ void Expedition01HealthBar::OnEnable() {
     Show(stats->CurrentHealth(), stats->MaxHealth());
 }
 
-void Expedition01HealthBar::OnDisable() {
+void HealthBar::OnDisable() {
     if (PlayerStats::Instance) PlayerStats::Instance->OnHealthChanged.Unsubscribe(healthChanged_);
 }
 
-void Expedition01HealthBar::Show(std::int32_t current, std::int32_t max) {
+void HealthBar::Show(std::int32_t current, std::int32_t max) {
     float share = max > 0 ? static_cast<float>(current) / static_cast<float>(max) : 0.0f;
     if (fill) fill->SetAnchorMax({share < 0 ? 0.0f : share, 1.0f});
     if (label) label->SetText(Format("{0} / {1}", current, max));

@@ -1,5 +1,5 @@
 #pragma once
-// A practice target near the entrance of the first expedition map.
+// A practice target that places itself near the player's spawn.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -10,7 +10,7 @@ class BaseMazeGenerator;
 
 /// Once the maze is ready, moves its object (an "Enemy" with health) onto a cell one or two
 /// steps from the player's spawn that is off the way to the exit, facing the spawn.
-class Expedition01Target : public Component {
+class PracticeTarget : public Component {
 public:
     /// The maze whose spawn the target stands by.
     Ref<BaseMazeGenerator> maze;

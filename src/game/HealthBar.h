@@ -1,5 +1,5 @@
 #pragma once
-// The health bar of the expedition HUD.
+// A health bar that follows the player's health.
 
 #include <cstdint>
 
@@ -13,7 +13,7 @@ class RectTransform;
 class Text;
 
 /// Shows the player's health as a bar and "current / max", following OnHealthChanged.
-class Expedition01HealthBar : public Component {
+class HealthBar : public Component {
 public:
     /// The filled part; its right anchor is the share of health left.
     Ref<RectTransform> fill;
