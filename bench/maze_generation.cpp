@@ -12,7 +12,8 @@
 namespace satchel {
 namespace {
 
-UnifiedMazeGenerator* NewGenerator(benchmark::State& state, UnifiedMazeGenerator::GeneratorType type) {
+UnifiedMazeGenerator* NewGenerator(benchmark::State& state,
+                                   UnifiedMazeGenerator::GeneratorType type) {
     ResetEngineState();
     Random::InitState(7);
     auto* maze = GameObject::Create("Maze")->AddComponent<UnifiedMazeGenerator>();
@@ -42,8 +43,12 @@ void GenerateMaze(benchmark::State& state, UnifiedMazeGenerator::GeneratorType t
     ResetEngineState();
 }
 
-void Robust(benchmark::State& state) { GenerateMaze(state, UnifiedMazeGenerator::GeneratorType::Robust); }
-void Grid(benchmark::State& state) { GenerateMaze(state, UnifiedMazeGenerator::GeneratorType::Grid); }
+void Robust(benchmark::State& state) {
+    GenerateMaze(state, UnifiedMazeGenerator::GeneratorType::Robust);
+}
+void Grid(benchmark::State& state) {
+    GenerateMaze(state, UnifiedMazeGenerator::GeneratorType::Grid);
+}
 
 BENCHMARK(Robust)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(Grid)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);

@@ -176,8 +176,7 @@ void WirePlayer(PlayerController& player, const Backpack& backpack, WeaponUI* di
 }
 
 void AddLoadout(Transform* canvas, const Backpack& backpack) {
-    auto* loadout =
-        GameObject::Create("StartingLoadout", canvas)->AddComponent<StartingLoadout>();
+    auto* loadout = GameObject::Create("StartingLoadout", canvas)->AddComponent<StartingLoadout>();
     loadout->itemTemplate = InventoryItemTemplate::Create();
     loadout->entries = {
         {"P17手枪", backpack.weaponSlot, 0, 0},  {"9mm弹药盒", backpack.pack, 0, 0},

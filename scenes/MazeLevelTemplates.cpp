@@ -53,7 +53,8 @@ Template Wall() {
         // centre reaches the next wall but not the one after it.
         wall->AddComponent<BoxCollider>()->SetSize({0.96f, 1, 0.96f});
         Part(PrimitiveType::Cube, "Stone", wall->transform(), {0, 0.3f, 0}, {1, 1.6f, 1}, stone);
-        Part(PrimitiveType::Cube, "Cap", wall->transform(), {0, 1.12f, 0}, {1.02f, 0.04f, 1.02f}, cap);
+        Part(PrimitiveType::Cube, "Cap", wall->transform(), {0, 1.12f, 0}, {1.02f, 0.04f, 1.02f},
+             cap);
         return wall;
     });
 }
@@ -88,8 +89,10 @@ Template Exit() {
         exit->tag = "SceneTrigger";
         auto* volume = exit->AddComponent<BoxCollider>();
         volume->SetSize({0.9f, 1.0f, 0.9f});
-        Part(PrimitiveType::Cylinder, "Pad", exit->transform(), {0, -0.48f, 0}, {0.9f, 0.04f, 0.9f}, pad);
-        Part(PrimitiveType::Cylinder, "Beacon", exit->transform(), {0, 0.6f, 0}, {0.5f, 2.2f, 0.5f}, beam);
+        Part(PrimitiveType::Cylinder, "Pad", exit->transform(), {0, -0.48f, 0}, {0.9f, 0.04f, 0.9f},
+             pad);
+        Part(PrimitiveType::Cylinder, "Beacon", exit->transform(), {0, 0.6f, 0}, {0.5f, 2.2f, 0.5f},
+             beam);
         MinimapIcon(exit->transform(), Color::FromBytes(60, 220, 120), 0.9f);
         return exit;
     });
@@ -100,8 +103,10 @@ Template LooseItem() {
     static const auto band = Shared(Color::FromBytes(60, 60, 66));
     return Template("LooseItem", [](Transform* parent) {
         auto* item = GameObject::Create("LooseItem", parent);
-        Part(PrimitiveType::Cube, "Crate", item->transform(), {0, -0.32f, 0}, {0.34f, 0.36f, 0.34f}, wood);
-        Part(PrimitiveType::Cube, "Band", item->transform(), {0, -0.32f, 0}, {0.36f, 0.06f, 0.36f}, band);
+        Part(PrimitiveType::Cube, "Crate", item->transform(), {0, -0.32f, 0}, {0.34f, 0.36f, 0.34f},
+             wood);
+        Part(PrimitiveType::Cube, "Band", item->transform(), {0, -0.32f, 0}, {0.36f, 0.06f, 0.36f},
+             band);
         return item;
     });
 }
@@ -115,10 +120,13 @@ Template Chest() {
         auto* box = chest->AddComponent<BoxCollider>();
         box->SetCenter({0, -0.25f, 0});
         box->SetSize({0.7f, 0.5f, 0.5f});
-        Part(PrimitiveType::Cube, "Body", chest->transform(), {0, -0.3f, 0}, {0.7f, 0.4f, 0.5f}, body);
-        Part(PrimitiveType::Cube, "Lid", chest->transform(), {0, -0.06f, 0}, {0.72f, 0.1f, 0.52f}, body);
+        Part(PrimitiveType::Cube, "Body", chest->transform(), {0, -0.3f, 0}, {0.7f, 0.4f, 0.5f},
+             body);
+        Part(PrimitiveType::Cube, "Lid", chest->transform(), {0, -0.06f, 0}, {0.72f, 0.1f, 0.52f},
+             body);
         // The lock faces forward: the chest's open side.
-        Part(PrimitiveType::Cube, "Lock", chest->transform(), {0, -0.15f, 0.26f}, {0.1f, 0.12f, 0.04f}, metal);
+        Part(PrimitiveType::Cube, "Lock", chest->transform(), {0, -0.15f, 0.26f},
+             {0.1f, 0.12f, 0.04f}, metal);
         MinimapIcon(chest->transform(), Color::FromBytes(212, 175, 55), 0.45f);
         return chest;
     });
@@ -129,7 +137,8 @@ Template Door() {
     static const auto wood = Shared(Color::FromBytes(132, 88, 52));
     return Template("Door", [](Transform* parent) {
         auto* door = GameObject::Create("Door", parent);
-        Part(PrimitiveType::Cube, "Lintel", door->transform(), {0, 1.0f, 0}, {1, 0.2f, 0.3f}, frame);
+        Part(PrimitiveType::Cube, "Lintel", door->transform(), {0, 1.0f, 0}, {1, 0.2f, 0.3f},
+             frame);
         // The hinge sits at the left post; the leaf hangs from it.
         auto* hinge = GameObject::Create("Hinge", door->transform());
         hinge->transform()->SetLocalPosition({-0.45f, 0, 0});
@@ -145,7 +154,8 @@ Template Door() {
 
 Template PathMarker() {
     return Template("PathMarker", [](Transform* parent) {
-        MeshRenderer* marker = MeshRenderer::CreatePrimitive(PrimitiveType::Cube, "PathMarker", parent);
+        MeshRenderer* marker =
+            MeshRenderer::CreatePrimitive(PrimitiveType::Cube, "PathMarker", parent);
         marker->transform()->SetLocalScale({0.15f, 0.02f, 0.15f});
         marker->material().shading = Shading::Unlit;
         return marker->gameObject();

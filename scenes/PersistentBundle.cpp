@@ -87,7 +87,8 @@ GameObject* BuildMoveInterface(Transform* canvas, PlayerController* controller) 
     constexpr Color kFace = Color::FromBytes(20, 24, 36, 185);
     constexpr float kSize = 150.0f;
     constexpr float kGap = 12.0f;
-    RectTransform* pad = UiBuilder::Box("MoveInterface", canvas, {60, 50}, {3 * kSize + 2 * kGap, 4 * kSize});
+    RectTransform* pad =
+        UiBuilder::Box("MoveInterface", canvas, {60, 50}, {3 * kSize + 2 * kGap, 4 * kSize});
     Ref<PlayerController> avatar(controller);
     auto act = [avatar](void (PlayerController::*move)()) {
         return [avatar, move] {
@@ -95,18 +96,18 @@ GameObject* BuildMoveInterface(Transform* canvas, PlayerController* controller) 
         };
     };
     const float step = kSize + kGap;
-    UiBuilder::SymbolButton("StepForward", pad, {step, step * 1.3f}, {kSize, kSize}, "▲", "前进", kFace,
-                            act(&PlayerController::MoveForward));
+    UiBuilder::SymbolButton("StepForward", pad, {step, step * 1.3f}, {kSize, kSize}, "▲", "前进",
+                            kFace, act(&PlayerController::MoveForward));
     UiBuilder::SymbolButton("StepBack", pad, {step, 0}, {kSize, kSize}, "▼", "后退", kFace,
                             act(&PlayerController::MoveBackward));
     UiBuilder::SymbolButton("StepLeft", pad, {0, step * 0.65f}, {kSize, kSize}, "◀", "左移", kFace,
                             act(&PlayerController::MoveLeft));
-    UiBuilder::SymbolButton("StepRight", pad, {2 * step, step * 0.65f}, {kSize, kSize}, "▶", "右移", kFace,
-                            act(&PlayerController::MoveRight));
-    UiBuilder::SymbolButton("TurnLeft", pad, {0, step * 2.3f}, {kSize, kSize * 0.8f}, "↺", "左转", kFace,
-                            act(&PlayerController::RotateLeft));
-    UiBuilder::SymbolButton("TurnRight", pad, {2 * step, step * 2.3f}, {kSize, kSize * 0.8f}, "↻", "右转",
-                            kFace, act(&PlayerController::RotateRight));
+    UiBuilder::SymbolButton("StepRight", pad, {2 * step, step * 0.65f}, {kSize, kSize}, "▶", "右移",
+                            kFace, act(&PlayerController::MoveRight));
+    UiBuilder::SymbolButton("TurnLeft", pad, {0, step * 2.3f}, {kSize, kSize * 0.8f}, "↺", "左转",
+                            kFace, act(&PlayerController::RotateLeft));
+    UiBuilder::SymbolButton("TurnRight", pad, {2 * step, step * 2.3f}, {kSize, kSize * 0.8f}, "↻",
+                            "右转", kFace, act(&PlayerController::RotateRight));
     return pad->gameObject();
 }
 

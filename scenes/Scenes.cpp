@@ -11,6 +11,8 @@ void RegisterScenes() {
     SceneManager::Register("Expedition01", BuildExpedition01Scene);
 }
 
-const char* FirstSceneName() { return "Demonstration"; }
+const char* FirstSceneName() {
+    return "Demonstration";
+}
 
 }  // namespace satchel

@@ -43,7 +43,8 @@ Text* Label(const char* name, Transform* parent, Vec2 corner, Vec2 size, const c
 }
 
 void Frame(const char* name, Transform* parent, Vec2 corner, Vec2 size, float edge, Color color) {
-    Transform* frame = Box(name, parent, corner - Vec2{edge, edge}, size + Vec2{2 * edge, 2 * edge});
+    Transform* frame =
+        Box(name, parent, corner - Vec2{edge, edge}, size + Vec2{2 * edge, 2 * edge});
     Vec2 outer = size + Vec2{2 * edge, 2 * edge};
     Fill("Bottom", frame, {0, 0}, {outer.x, edge}, color);
     Fill("Top", frame, {0, outer.y - edge}, {outer.x, edge}, color);
@@ -60,8 +61,8 @@ Button* SymbolButton(const char* name, Transform* parent, Vec2 corner, Vec2 size
     auto* button = face->gameObject()->AddComponent<Button>();
     button->onClick.Subscribe(std::move(onClick));
     float captionHeight = size.y * 0.26f;
-    Text* glyph = Label("Symbol", face->transform(), {0, captionHeight}, {size.x, size.y - captionHeight},
-                        symbol, size.y * 0.42f, kSymbolColor);
+    Text* glyph = Label("Symbol", face->transform(), {0, captionHeight},
+                        {size.x, size.y - captionHeight}, symbol, size.y * 0.42f, kSymbolColor);
     glyph->SetAlignment(TextAnchor::MiddleCenter);
     Text* words = Label("Caption", face->transform(), {0, size.y * 0.06f}, {size.x, captionHeight},
                         caption, size.y * 0.17f, kCaptionColor);

@@ -5,9 +5,13 @@
 
 namespace satchel {
 
-Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return owner_ ? owner_->transform() : nullptr;
+}
 
-const std::string& Component::name() const { return owner_->name; }
+const std::string& Component::name() const {
+    return owner_->name;
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -23,8 +27,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return World::Get().routines().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { World::Get().routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    World::Get().routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { World::Get().routines().StopAllOf(this); }
+void Component::StopAllRoutines() {
+    World::Get().routines().StopAllOf(this);
+}
 
 }  // namespace satchel

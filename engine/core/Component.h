@@ -61,12 +61,12 @@ private:
     friend class World;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
-    bool live_ = false;         // passed a wake point
-    bool awoken_ = false;       // Awake has run
-    bool enableCalled_ = false; // OnEnable ran without a matching OnDisable
-    bool started_ = false;      // Start has run
-    bool destroyed_ = false;    // OnDestroy has run
-    size_t slot_ = 0;           // index in the world's component list
+    bool live_ = false;          // passed a wake point
+    bool awoken_ = false;        // Awake has run
+    bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
+    bool started_ = false;       // Start has run
+    bool destroyed_ = false;     // OnDestroy has run
+    size_t slot_ = 0;            // index in the world's component list
 };
 
 }  // namespace satchel

@@ -57,17 +57,20 @@ std::string PadInteger(std::int64_t value, int width) {
 std::string FormatArg::Render(std::string_view code) const {
     if (const auto* text = std::get_if<std::string>(&value_)) return *text;
     bool integer = std::holds_alternative<std::int64_t>(value_);
-    double number = integer ? static_cast<double>(std::get<std::int64_t>(value_))
-                            : std::get<double>(value_);
+    double number =
+        integer ? static_cast<double>(std::get<std::int64_t>(value_)) : std::get<double>(value_);
     char kind = code.empty() ? '\0' : static_cast<char>(std::toupper(code[0]));
     switch (kind) {
         case 'D':
-            return PadInteger(integer ? std::get<std::int64_t>(value_)
-                                      : static_cast<std::int64_t>(number),
-                              Precision(code, 1));
-        case 'F': return Fixed(number, Precision(code, 2));
-        case 'N': return GroupThousands(Fixed(number, Precision(code, 2)));
-        case 'P': return GroupThousands(Fixed(number * 100.0, Precision(code, 2))) + "%";
+            return PadInteger(
+                integer ? std::get<std::int64_t>(value_) : static_cast<std::int64_t>(number),
+                Precision(code, 1));
+        case 'F':
+            return Fixed(number, Precision(code, 2));
+        case 'N':
+            return GroupThousands(Fixed(number, Precision(code, 2)));
+        case 'P':
+            return GroupThousands(Fixed(number * 100.0, Precision(code, 2))) + "%";
         default:
             return integer ? std::to_string(std::get<std::int64_t>(value_))
                            : Shortest(number, isFloat_);
@@ -94,7 +97,8 @@ std::string FormatList(std::string_view pattern, const std::vector<FormatArg>& a
         std::string_view code = colon == std::string_view::npos ? "" : body.substr(colon + 1);
         size_t comma = head.find(',');
         int index = -1;
-        auto parsed = std::from_chars(head.data(), head.data() + std::min(comma, head.size()), index);
+        auto parsed =
+            std::from_chars(head.data(), head.data() + std::min(comma, head.size()), index);
         if (parsed.ec != std::errc() || index < 0 || index >= static_cast<int>(args.size())) {
             out += pattern.substr(i, close - i + 1);
         } else {

@@ -46,6 +46,8 @@ unsigned Layers::GetMask(std::initializer_list<std::string_view> layerNames) {
     return mask;
 }
 
-void Layers::Reset() { names() = BuiltInNames(); }
+void Layers::Reset() {
+    names() = BuiltInNames();
+}
 
 }  // namespace satchel

@@ -26,9 +26,12 @@ LogSinks& sinks() {
 
 const char* LevelPrefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "I ";
-        case LogLevel::Warning: return "W ";
-        case LogLevel::Error: return "E ";
+        case LogLevel::Info:
+            return "I ";
+        case LogLevel::Warning:
+            return "W ";
+        case LogLevel::Error:
+            return "E ";
     }
     return "? ";
 }
@@ -61,10 +64,10 @@ Tag ReadTag(std::string_view text) {
 
 std::string AnsiColor(const std::string& value) {
     static const std::map<std::string, std::string> named = {
-        {"red", "\x1b[31m"},     {"green", "\x1b[32m"}, {"yellow", "\x1b[33m"},
-        {"blue", "\x1b[34m"},    {"magenta", "\x1b[35m"}, {"cyan", "\x1b[36m"},
-        {"white", "\x1b[37m"},   {"orange", "\x1b[38;5;208m"}, {"grey", "\x1b[90m"},
-        {"gray", "\x1b[90m"},    {"lime", "\x1b[92m"},  {"purple", "\x1b[35m"},
+        {"red", "\x1b[31m"},   {"green", "\x1b[32m"},        {"yellow", "\x1b[33m"},
+        {"blue", "\x1b[34m"},  {"magenta", "\x1b[35m"},      {"cyan", "\x1b[36m"},
+        {"white", "\x1b[37m"}, {"orange", "\x1b[38;5;208m"}, {"grey", "\x1b[90m"},
+        {"gray", "\x1b[90m"},  {"lime", "\x1b[92m"},         {"purple", "\x1b[35m"},
     };
     if (auto it = named.find(value); it != named.end()) return it->second;
     if (value.size() >= 7 && value[0] == '#') {
@@ -102,9 +105,15 @@ std::string Render(std::string_view text, bool ansi) {
 
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogSinks& s = sinks();
@@ -123,8 +132,7 @@ bool Log::OpenFile(const std::string& path) {
     LogSinks& s = sinks();
     s.file.close();
     std::error_code ignored;
-    if (std::filesystem::exists(path, ignored))
-        std::filesystem::rename(path, path + ".1", ignored);
+    if (std::filesystem::exists(path, ignored)) std::filesystem::rename(path, path + ".1", ignored);
     s.file.open(path, std::ios::out | std::ios::trunc);
     if (!s.file.is_open()) {
         Error("cannot open the log file " + path);
@@ -133,15 +141,25 @@ bool Log::OpenFile(const std::string& path) {
     return true;
 }
 
-void Log::CloseFile() { sinks().file.close(); }
+void Log::CloseFile() {
+    sinks().file.close();
+}
 
-void Log::SetConsoleEnabled(bool enabled) { sinks().consoleEnabled = enabled; }
+void Log::SetConsoleEnabled(bool enabled) {
+    sinks().consoleEnabled = enabled;
+}
 
-void Log::SetCaptureEnabled(bool enabled) { sinks().captureEnabled = enabled; }
+void Log::SetCaptureEnabled(bool enabled) {
+    sinks().captureEnabled = enabled;
+}
 
-const std::vector<LogEntry>& Log::captured() { return sinks().capture; }
+const std::vector<LogEntry>& Log::captured() {
+    return sinks().capture;
+}
 
-void Log::ClearCapture() { sinks().capture.clear(); }
+void Log::ClearCapture() {
+    sinks().capture.clear();
+}
 
 bool Log::Contains(std::string_view text, LogLevel level) {
     for (const auto& entry : sinks().capture) {
@@ -150,7 +168,9 @@ bool Log::Contains(std::string_view text, LogLevel level) {
     return false;
 }
 
-bool Log::ContainsAny(std::string_view text) { return Count(text) > 0; }
+bool Log::ContainsAny(std::string_view text) {
+    return Count(text) > 0;
+}
 
 int Log::Count(std::string_view text) {
     int count = 0;
@@ -160,8 +180,12 @@ int Log::Count(std::string_view text) {
     return count;
 }
 
-std::string Log::StripTags(std::string_view text) { return Render(text, false); }
+std::string Log::StripTags(std::string_view text) {
+    return Render(text, false);
+}
 
-std::string Log::ToAnsi(std::string_view text) { return Render(text, true); }
+std::string Log::ToAnsi(std::string_view text) {
+    return Render(text, true);
+}
 
 }  // namespace satchel

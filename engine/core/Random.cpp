@@ -24,7 +24,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(NextUInt() % span));
 }
 
-float Random::value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f; }
+float Random::value() {
+    return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f;
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();

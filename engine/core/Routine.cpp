@@ -42,7 +42,9 @@ void Routine::await_suspend(Handle parent) {
     RoutineScheduler::CurrentWait(parent).child = child.id;
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { SetWait(h, RoutineWait::Kind::NextFrame); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    SetWait(h, RoutineWait::Kind::NextFrame);
+}
 
 void EndOfFrame::await_suspend(Routine::Handle h) const {
     SetWait(h, RoutineWait::Kind::EndOfFrame);

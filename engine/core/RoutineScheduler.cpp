@@ -8,7 +8,9 @@
 
 namespace satchel {
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     Routine::Handle handle = routine.Release();
@@ -84,12 +86,18 @@ bool RoutineScheduler::Ready(const Entry& entry, bool endOfFrame) const {
     if (endOfFrame) return wait.kind == Kind::EndOfFrame;
     if (wait.frameSet >= Time::frameCount && wait.kind != Kind::Child) return false;
     switch (wait.kind) {
-        case Kind::NextFrame: return true;
-        case Kind::GameTime: return Time::time >= wait.until;
-        case Kind::RealTime: return Time::unscaledTime >= wait.until;
-        case Kind::Condition: return wait.condition();
-        case Kind::Child: return live_.count(wait.child) == 0;
-        default: return false;
+        case Kind::NextFrame:
+            return true;
+        case Kind::GameTime:
+            return Time::time >= wait.until;
+        case Kind::RealTime:
+            return Time::unscaledTime >= wait.until;
+        case Kind::Condition:
+            return wait.condition();
+        case Kind::Child:
+            return live_.count(wait.child) == 0;
+        default:
+            return false;
     }
 }
 
@@ -97,8 +105,7 @@ void RoutineScheduler::ResumeFramePass() {
     size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         Entry& entry = *entries_[i];
-        if (entry.handle && !entry.running && (entry.stopped || Ready(entry, false)))
-            Resume(entry);
+        if (entry.handle && !entry.running && (entry.stopped || Ready(entry, false))) Resume(entry);
     }
     Compact();
 }
@@ -114,9 +121,9 @@ void RoutineScheduler::ResumeEndOfFramePass() {
 
 void RoutineScheduler::Compact() {
     if (depth_ != 0) return;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const auto& e) { return !e->handle; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->handle; }),
+        entries_.end());
 }
 
 void RoutineScheduler::Clear() {

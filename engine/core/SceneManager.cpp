@@ -31,7 +31,8 @@ SceneState& state() {
 
 bool CheckRegistered(std::string_view name) {
     if (SceneManager::IsRegistered(name)) return true;
-    Log::Error("Scene '" + std::string(name) + "' cannot be loaded: no scene of that name is registered.");
+    Log::Error("Scene '" + std::string(name) +
+               "' cannot be loaded: no scene of that name is registered.");
     return false;
 }
 
@@ -94,9 +95,13 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
     return true;
 }
 
-const Scene& SceneManager::GetActiveScene() { return state().active; }
+const Scene& SceneManager::GetActiveScene() {
+    return state().active;
+}
 
-Event<const Scene&>& SceneManager::sceneLoaded() { return state().loaded; }
+Event<const Scene&>& SceneManager::sceneLoaded() {
+    return state().loaded;
+}
 
 void SceneManager::EndOfFrame() {
     SceneState& s = state();

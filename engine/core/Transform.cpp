@@ -13,7 +13,9 @@ std::uint64_t changeClock = 0;
 
 }  // namespace
 
-void Transform::Touch() { version_ = ++changeClock; }
+void Transform::Touch() {
+    version_ = ++changeClock;
+}
 
 std::uint64_t Transform::worldVersion() const {
     std::uint64_t newest = version_;
@@ -21,7 +23,9 @@ std::uint64_t Transform::worldVersion() const {
     return newest;
 }
 
-std::uint64_t Transform::latestVersion() { return changeClock; }
+std::uint64_t Transform::latestVersion() {
+    return changeClock;
+}
 
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
@@ -161,6 +165,8 @@ void Transform::SetSiblingIndex(int index) {
     Touch();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() : 0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(parent_ ? parent_->childCount() : 0);
+}
 
 }  // namespace satchel

@@ -14,7 +14,8 @@ namespace {
 
 void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) {
     out.push_back(object);
-    for (Transform* child : object->transform()->children()) CollectSubtree(child->gameObject(), out);
+    for (Transform* child : object->transform()->children())
+        CollectSubtree(child->gameObject(), out);
 }
 
 }  // namespace

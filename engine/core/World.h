@@ -134,9 +134,13 @@ inline void Destroy(Object* what, float delaySeconds = 0.0f) {
     World::Get().Destroy(what, delaySeconds);
 }
 /// Destroys now.
-inline void DestroyImmediate(Object* what) { World::Get().DestroyImmediate(what); }
+inline void DestroyImmediate(Object* what) {
+    World::Get().DestroyImmediate(what);
+}
 /// Keeps the object (a root) across scene loads.
-inline void DontDestroyOnLoad(GameObject* object) { World::Get().DontDestroyOnLoad(object); }
+inline void DontDestroyOnLoad(GameObject* object) {
+    World::Get().DontDestroyOnLoad(object);
+}
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     return World::Get().FindObjectOfType<T>(includeInactive);

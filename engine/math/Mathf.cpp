@@ -4,13 +4,21 @@
 
 namespace satchel::Mathf {
 
-float Round(float value) { return std::nearbyint(value); }
+float Round(float value) {
+    return std::nearbyint(value);
+}
 
-int RoundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundToInt(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
-int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
+int FloorToInt(float value) {
+    return static_cast<int>(std::floor(value));
+}
 
-int CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
+int CeilToInt(float value) {
+    return static_cast<int>(std::ceil(value));
+}
 
 float InverseLerp(float a, float b, float value) {
     if (a == b) return 0.0f;
@@ -38,7 +46,9 @@ float DeltaAngle(float current, float target) {
     return delta;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);
@@ -46,7 +56,8 @@ float PingPong(float t, float length) {
 }
 
 bool Approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
+    return std::fabs(b - a) <
+           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
 
 }  // namespace satchel::Mathf

@@ -26,13 +26,21 @@ inline float Clamp(float value, float lo, float hi) {
     return value < lo ? lo : (value > hi ? hi : value);
 }
 /// The value kept inside [lo, hi].
-inline int Clamp(int value, int lo, int hi) { return value < lo ? lo : (value > hi ? hi : value); }
+inline int Clamp(int value, int lo, int hi) {
+    return value < lo ? lo : (value > hi ? hi : value);
+}
 /// The value kept inside [0, 1].
-inline float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+inline float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 /// Linear blend with t clamped to [0, 1].
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 /// Linear blend without clamping.
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 /// Where value lies between a and b, clamped to [0, 1].
 float InverseLerp(float a, float b, float value);
 /// Moves current towards target by at most maxDelta.
@@ -50,7 +58,9 @@ float PingPong(float t, float length);
 /// True when the two floats are equal up to a relative tolerance.
 bool Approximately(float a, float b);
 /// -1 for negative values, 1 otherwise.
-inline float Sign(float value) { return value < 0.0f ? -1.0f : 1.0f; }
+inline float Sign(float value) {
+    return value < 0.0f ? -1.0f : 1.0f;
+}
 
 }  // namespace Mathf
 

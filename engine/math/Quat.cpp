@@ -86,7 +86,9 @@ Quat Quat::SlerpUnclamped(Quat a, Quat b, float t) {
     return q.normalized();
 }
 
-Quat Quat::Slerp(Quat a, Quat b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quat Quat::Slerp(Quat a, Quat b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 float Quat::Angle(Quat a, Quat b) {
     float dot = std::min(std::fabs(Dot(a, b)), 1.0f);

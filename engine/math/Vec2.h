@@ -36,6 +36,8 @@ struct Vec2 {
     static Vec2 Lerp(Vec2 a, Vec2 b, float t);
 };
 
-constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
 
 }  // namespace satchel

@@ -60,6 +60,8 @@ struct Vec3 {
     static float Angle(Vec3 from, Vec3 to);
 };
 
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
+constexpr Vec3 operator*(float s, Vec3 v) {
+    return v * s;
+}
 
 }  // namespace satchel

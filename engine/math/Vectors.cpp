@@ -4,14 +4,18 @@
 
 namespace satchel {
 
-Vec2 Vec2::Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+Vec2 Vec2::Lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * Mathf::Clamp01(t);
+}
 
 Vec3 Vec3::normalized() const {
     float length = magnitude();
     return length > 1e-5f ? *this / length : Vec3::zero();
 }
 
-Vec3 Vec3::Lerp(Vec3 a, Vec3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vec3 Vec3::Lerp(Vec3 a, Vec3 b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Vec3 Vec3::MoveTowards(Vec3 current, Vec3 target, float maxDistanceDelta) {
     Vec3 delta = target - current;

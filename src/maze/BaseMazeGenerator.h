@@ -25,7 +25,8 @@ public:
     /// The generator's kind, as log lines name it.
     virtual std::string KindName() const = 0;
     /// The shortest path from a cell to the exit, both ends included; none when unreachable.
-    virtual std::optional<std::vector<Vec2Int>> FindPathFromPosition(Vec2Int startGridPos) const = 0;
+    virtual std::optional<std::vector<Vec2Int>> FindPathFromPosition(
+        Vec2Int startGridPos) const = 0;
 };
 
 }  // namespace satchel

@@ -13,7 +13,8 @@ void DoorController::OpenDoor() {
 
 Routine DoorController::Swing(Quat from, Quat to) {
     for (float elapsed = 0.0f; elapsed < rotationTime; elapsed += Time::deltaTime) {
-        if (doorToRotate) doorToRotate->SetLocalRotation(Quat::Slerp(from, to, elapsed / rotationTime));
+        if (doorToRotate)
+            doorToRotate->SetLocalRotation(Quat::Slerp(from, to, elapsed / rotationTime));
         co_await NextFrame();
     }
     if (doorToRotate) doorToRotate->SetLocalRotation(to);

@@ -9,7 +9,7 @@ namespace satchel {
 
 /// A weighted spawn row (chests, monsters, loose items).
 struct SpawnSetting {
-    Template templateObject;   // what is instantiated when this row is chosen
+    Template templateObject;    // what is instantiated when this row is chosen
     float spawnWeight = 10.0f;  // relative weight in the weighted choice
 };
 

@@ -61,7 +61,8 @@ void UnifiedMazeGenerator::GenerateMaze() {
 void UnifiedMazeGenerator::ClearOldMaze() {
     // Last child first: each removal then leaves the sibling list without shifting it.
     Transform* self = transform();
-    while (self->childCount() > 0) DestroyImmediate(self->GetChild(self->childCount() - 1)->gameObject());
+    while (self->childCount() > 0)
+        DestroyImmediate(self->GetChild(self->childCount() - 1)->gameObject());
 }
 
 void UnifiedMazeGenerator::InitializeGrid() {
@@ -226,14 +227,16 @@ void UnifiedMazeGenerator::RenderMaze() {
 GameObject* UnifiedMazeGenerator::PlaceMarker(const Template& marker, Vec2Int cell,
                                               float markerHeight, Color color) {
     Vec3 p = GridToWorldPosition(cell);
-    GameObject* placed = Instantiate(marker, {p.x, markerHeight, p.z}, Quat::identity(), transform());
+    GameObject* placed =
+        Instantiate(marker, {p.x, markerHeight, p.z}, Quat::identity(), transform());
     if (auto* renderer = placed->GetComponent<MeshRenderer>()) renderer->material().color = color;
     return placed;
 }
 
 void UnifiedMazeGenerator::VisualizeSolutionPath() {
     if (!showPath || !pathMarkerTemplate || solutionPath.empty()) return;
-    for (Vec2Int cell : solutionPath) PlaceMarker(pathMarkerTemplate, cell, pathMarkerHeight, pathColor);
+    for (Vec2Int cell : solutionPath)
+        PlaceMarker(pathMarkerTemplate, cell, pathMarkerHeight, pathColor);
 }
 
 void UnifiedMazeGenerator::VisualizePlayerPath(const std::optional<std::vector<Vec2Int>>& path) {

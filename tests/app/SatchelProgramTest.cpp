@@ -136,7 +136,8 @@ TEST_F(SatchelProgramTest, BrokenContentStopsTheGameBeforeItStartsAndNamesTheFil
     ProgramRun run = Satchel("--headless --frames 1", "SATCHEL_ASSETS_DIR=" + assets.string());
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.errors.find("items.json"), std::string::npos) << run.errors;
-    EXPECT_EQ(run.errors.find("新场景"), std::string::npos) << "a scene was loaded:\n" << run.errors;
+    EXPECT_EQ(run.errors.find("新场景"), std::string::npos) << "a scene was loaded:\n"
+                                                            << run.errors;
 }
 
 }  // namespace

@@ -40,11 +40,13 @@ TEST(Expedition01WalkTest, APlayerWalksFromTheEntranceToTheExtractionPointWithTh
         runner.Step();
         Input::ReleaseKey(KeyFor(path[i] - path[i - 1]));
         ASSERT_TRUE(runner.RunUntil([&] { return player->AtRest(); }, 1.0f));
-        ASSERT_EQ(maze->WorldToGridPosition(player->transform()->position()), path[i]) << "step " << i;
+        ASSERT_EQ(maze->WorldToGridPosition(player->transform()->position()), path[i])
+            << "step " << i;
     }
     Vec2Int last = path.back() - path[path.size() - 2];
-    auto ahead = Physics::Raycast(player->transform()->position() + Vec3{0, 0.1f, 0},
-                                  {static_cast<float>(last.x), 0, static_cast<float>(last.y)}, 0.8f);
+    auto ahead =
+        Physics::Raycast(player->transform()->position() + Vec3{0, 0.1f, 0},
+                         {static_cast<float>(last.x), 0, static_cast<float>(last.y)}, 0.8f);
     ASSERT_TRUE(ahead);
     EXPECT_EQ(ahead->collider->gameObject()->tag, "SceneTrigger");
 }

@@ -14,7 +14,7 @@ void ExpectNear(Vec3 got, Vec3 want, float tolerance = 1e-4f) {
 }
 
 TEST(MathTest, RoundingSendsHalvesToTheEvenNeighbour) {
-    const std::pair<float, int> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0},
+    const std::pair<float, int> cases[] = {{0.5f, 0},   {1.5f, 2}, {2.5f, 2}, {-0.5f, 0},
                                            {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}, {-2.6f, -3}};
     for (auto [value, want] : cases) EXPECT_EQ(Mathf::RoundToInt(value), want) << value;
 }
@@ -47,7 +47,8 @@ TEST(MathTest, EulerAnglesReadBackInZeroTo360) {
 
 TEST(MathTest, LookRotationFacesTheDirection) {
     const Vec3 cases[] = {{1, 0, 0}, {0, 0, -1}, {1, 1, 1}, {0, -1, 0.001f}};
-    for (Vec3 forward : cases) ExpectNear(Quat::LookRotation(forward) * Vec3::forward(), forward.normalized());
+    for (Vec3 forward : cases)
+        ExpectNear(Quat::LookRotation(forward) * Vec3::forward(), forward.normalized());
     ExpectNear(Quat::LookRotation({1, 0, 0}).eulerAngles(), {0, 90, 0});
     ExpectNear(Quat::LookRotation({0, 0, 1}, {1, 0, 0}) * Vec3::up(), {1, 0, 0});
 }

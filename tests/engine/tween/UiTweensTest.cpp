@@ -59,7 +59,8 @@ TEST_F(UiTweensTest, FadesGroupsAndGraphicsAndTintsGraphics) {
 TEST_F(UiTweensTest, ARevealTypesRichTextWithItsTagsClosedAndCompletesToTheWholeString) {
     auto* text = GameObject::CreateWith<RectTransform>("line")->AddComponent<Text>();
     text->SetText("old");
-    Tween typing = UiTweens::Reveal(text, "你<color=red>好世</color>界", 0.4f).SetEase(Ease::Linear);
+    Tween typing =
+        UiTweens::Reveal(text, "你<color=red>好世</color>界", 0.4f).SetEase(Ease::Linear);
     EXPECT_EQ(text->text(), "");
     runner.Step(2);  // two of four characters after 0.2 seconds
     EXPECT_EQ(text->text(), "你<color=red>好</color>");

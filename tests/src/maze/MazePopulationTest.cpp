@@ -72,11 +72,10 @@ TEST_F(MazePopulationTest, MonsterCountRules) {
         int want;
     };
     const Case cases[] = {
-        {9, 9, 0.0f, 5, 1},   // below one is raised to one
-        {9, 9, 0.0f, 0, 1},   // ...before the upper bound is looked at
-        {9, 9, 0.5f, 0, 0},   // a positive count is clamped to zero
-        {9, 9, 0.5f, 3, 3},
-        {5, 1, 5.0f, 5, 1},   // a three-cell path has one candidate
+        {9, 9, 0.0f, 5, 1},                      // below one is raised to one
+        {9, 9, 0.0f, 0, 1},                      // ...before the upper bound is looked at
+        {9, 9, 0.5f, 0, 0},                      // a positive count is clamped to zero
+        {9, 9, 0.5f, 3, 3}, {5, 1, 5.0f, 5, 1},  // a three-cell path has one candidate
     };
     for (const auto& c : cases) {
         SetUp();

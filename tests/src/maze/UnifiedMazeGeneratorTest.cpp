@@ -48,7 +48,8 @@ protected:
         std::string picture;
         const auto& grid = generator->mazeGrid;
         for (int y = grid.height() - 1; y >= 0; --y) {
-            for (int x = 0; x < grid.width(); ++x) picture += "#.EX"[static_cast<int>(grid.At(x, y))];
+            for (int x = 0; x < grid.width(); ++x)
+                picture += "#.EX"[static_cast<int>(grid.At(x, y))];
             picture += '\n';
         }
         return picture;
@@ -76,7 +77,8 @@ TEST_F(UnifiedMazeGeneratorTest, GridVariantRetriesAndCountsItsAttempts) {
         generator->GenerateMaze();
         int failures = Log::Count("failed - no path found");
         for (int attempt = 1; attempt <= 10; ++attempt) {
-            if (Log::Contains("Maze generated successfully in " + std::to_string(attempt) + " attempt(s)")) {
+            if (Log::Contains("Maze generated successfully in " + std::to_string(attempt) +
+                              " attempt(s)")) {
                 EXPECT_EQ(failures, attempt - 1);
                 ++successes;
                 laterThanFirst += attempt > 1;
@@ -130,7 +132,8 @@ TEST_F(UnifiedMazeGeneratorTest, GridAndWorldRoundTripAndClamp) {
     EXPECT_EQ(generator->GridToWorldPosition({0, 0}), (Vec3{-4, 0, -3}));
     for (int x = 0; x <= 8; ++x)
         for (int y = 0; y <= 6; ++y)
-            EXPECT_EQ(generator->WorldToGridPosition(generator->GridToWorldPosition({x, y})), (Vec2Int{x, y}));
+            EXPECT_EQ(generator->WorldToGridPosition(generator->GridToWorldPosition({x, y})),
+                      (Vec2Int{x, y}));
     EXPECT_EQ(generator->WorldToGridPosition({1000, 5, -1000}), (Vec2Int{8, 0}));
     // Halves go to the even neighbour: x = -4 + 2.5 → 2, z = -3 + 3.5 → 4.
     EXPECT_EQ(generator->WorldToGridPosition({-1.5f, 0, 0.5f}), (Vec2Int{2, 4}));
@@ -147,7 +150,8 @@ TEST_F(UnifiedMazeGeneratorTest, SeededMazeMatchesItsStoredPicture) {
     ASSERT_TRUE(in) << "missing golden file " << path;
     std::stringstream golden;
     golden << in.rdbuf();
-    EXPECT_EQ(Picture(), golden.str()) << "the carving changed; if on purpose, rerun with SATCHEL_UPDATE_GOLDEN=1";
+    EXPECT_EQ(Picture(), golden.str())
+        << "the carving changed; if on purpose, rerun with SATCHEL_UPDATE_GOLDEN=1";
 }
 
 TEST_F(UnifiedMazeGeneratorTest, LevelIsBuiltAsChildrenAndRegenerationReplacesIt) {
@@ -173,7 +177,8 @@ TEST_F(UnifiedMazeGeneratorTest, LevelIsBuiltAsChildrenAndRegenerationReplacesIt
     EXPECT_FLOAT_EQ(floor->position().y, -0.5f);
     EXPECT_EQ(floor->localScale(), (Vec3{0.1f, 0.1f, 0.1f}));
     EXPECT_NEAR(Built("Marker")[0]->position().y, 0.1f, 1e-6f);
-    EXPECT_EQ(Built("Marker")[0]->GetComponent<MeshRenderer>()->material().color, generator->pathColor);
+    EXPECT_EQ(Built("Marker")[0]->GetComponent<MeshRenderer>()->material().color,
+              generator->pathColor);
     int before = generator->transform()->childCount();
     generator->GenerateMaze();
     EXPECT_EQ(generator->transform()->childCount(), before);

@@ -146,14 +146,14 @@ TEST_F(MovementFixture, TheAvatarWaitsForTheMazeAndStandsAtItsSpawn) {
 TEST_F(MovementFixture, OneAvatarSurvivesSceneLoadsAndReArrives) {
     Build(kCorridor);
     Ref<PlayerController> original(player);
-    SceneManager::Register("Second", [] {
-        GameObject::Create("Player copy")->AddComponent<PlayerController>();
-    });
+    SceneManager::Register(
+        "Second", [] { GameObject::Create("Player copy")->AddComponent<PlayerController>(); });
     SceneManager::LoadScene("Second");
     runner.Step(2);
     ASSERT_TRUE(original);
     EXPECT_EQ(FindObjectsOfType<PlayerController>().size(), 1u);
-    EXPECT_TRUE(Log::Contains("新场景中没有找到 UnifiedMazeGenerator，玩家将保持当前位置。", LogLevel::Warning));
+    EXPECT_TRUE(Log::Contains("新场景中没有找到 UnifiedMazeGenerator，玩家将保持当前位置。",
+                              LogLevel::Warning));
     EXPECT_TRUE(original->positionInitialized);
 }
 
