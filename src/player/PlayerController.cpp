@@ -228,10 +228,10 @@ void PlayerController::Update() {
         PlayerStats::Instance->TakeDamage(10);
         Log::Info("测试：玩家受到10点伤害");
     }
-    HandleKeyboard();
     if (weaponAnimator && weaponAnimator->hasController())
         weaponAnimator->SetBool("isMoving", !AtRest());
     UpdateWeaponDisplay();
+    HandleKeyboard();
 }
 
 void PlayerController::HandleKeyboard() {
