@@ -142,7 +142,7 @@ bool CanvasPass::AddText(const DrawnGraphic& drawn) {
         return toWorld.MultiplyPoint3x4({local.x, local.y, 0.0f});
     };
     Color tint = label.tint();
-    tint.a *= drawn.groupAlpha;
+    tint.a *= label.color.a * drawn.groupAlpha;
     return AddGlyphs(label.layout(), toScreen, VerticalScale(toWorld), tint);
 }
 

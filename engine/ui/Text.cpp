@@ -59,7 +59,9 @@ text::TextSettings Text::Settings(Vec2 box) const {
     settings.lineSpacing = lineSpacing_;
     settings.alignment = alignment_;
     settings.richText = richText_;
-    settings.color = ToTextColor(color);
+    // Opaque here: the text's alpha is applied when it is drawn, to tagged colours as well,
+    // so fading a text fades all of it and needs no new layout.
+    settings.color = ToTextColor(color.WithAlpha(1.0f));
     settings.bold = fontStyle_ == FontStyle::Bold || fontStyle_ == FontStyle::BoldAndItalic;
     settings.italic = fontStyle_ == FontStyle::Italic || fontStyle_ == FontStyle::BoldAndItalic;
     return settings;
@@ -67,7 +69,7 @@ text::TextSettings Text::Settings(Vec2 box) const {
 
 const text::TextLayout& Text::layout() const {
     const text::FontSet& fonts = CanvasFonts::Get();
-    Cached key{version_, CanvasFonts::generation(), BoxSize(), color};
+    Cached key{version_, CanvasFonts::generation(), BoxSize(), color.WithAlpha(1.0f)};
     if (key.version != layoutKey_.version || key.fonts != layoutKey_.fonts ||
         key.box != layoutKey_.box || !(key.color == layoutKey_.color)) {
         layout_ = text::TextLayouter(fonts).Layout(text_, Settings(key.box));

@@ -140,6 +140,19 @@ TEST_F(CanvasRenderingTest, ACanvasGroupFadesEverythingBelowIt) {
     EXPECT_TRUE(PixelNear(PixelAt(RenderFrame(), 800, 430), {128, 128, 128, 255}, 6));
 }
 
+TEST_F(CanvasRenderingTest, FadingATextFadesItsTaggedColoursToo) {
+    CreateCamera(Color::black());
+    Text* label = AddText("背<color=red>包</color>", {960, 540}, {500, 200});
+    label->color = Color::green().WithAlpha(0.0f);
+    int inside = 0;
+    int outside = 0;
+    CountLit(RenderFrame(), {0, 0, 1920, 1080}, inside, outside);
+    EXPECT_EQ(inside, 0);
+    label->color = Color::green();
+    CountLit(RenderFrame(), {0, 0, 1920, 1080}, inside, outside);
+    EXPECT_GT(inside, 40);
+}
+
 TEST_F(CanvasRenderingTest, TheOverlayLineIsDrawnAtTheTopLeft) {
     CreateCamera(Color::black());
     RenderSystem::Get().SetOverlayText("16.7 ms · CPU 2.0 ms · 60 FPS");
