@@ -88,9 +88,9 @@ PlacementDecision GridOccupancy::DecidePlacement(const GridItem& item, std::int3
         Log::Error(
             Format("<color=red>[ItemGrid]</color> Cannot place item at ({0}, {1}) - out of bounds",
                    posX, posY));
-        return {};
+        return {PlacementOutcome::Rejected, nullptr};
     }
-    if (RefusedByGridType(item, allowedItemType)) return {};
+    if (RefusedByGridType(item, allowedItemType)) return {PlacementOutcome::Rejected, nullptr};
     if (fromThisGrid && posX == item.onGridPositionX && posY == item.onGridPositionY)
         return DecideSamePlace(item);
     return DecideMove(item, posX, posY, fromThisGrid, sourceGrid);

@@ -16,7 +16,8 @@ namespace satchel {
 
 /// What a validated placement decided; the grid component carries it out.
 enum class PlacementOutcome {
-    Refused,    // nothing changes
+    Rejected,   // out of bounds or the wrong type: nothing changes, not even `overlapItem`
+    Refused,    // the cells refuse it: nothing changes, and no item overlaps
     SamePlace,  // dropped where it lay: written back in place
     Placed,     // the footprint is free: place it
     Swapped,    // one other item is under it and fits where the moving item came from

@@ -118,21 +118,18 @@ bool ItemGrid::PlaceItem(InventoryItem& item, std::int32_t posX, std::int32_t po
     ItemGrid* source = item.parentGrid.get();
     PlacementDecision decision = cells_.DecidePlacement(
         item, posX, posY, allowedItemType, source == this, source ? &source->cells_ : nullptr);
-    overlapItem = nullptr;
-    switch (decision.outcome) {
-        case PlacementOutcome::Refused:
-            return false;
-        case PlacementOutcome::SamePlace:
-            PlaceInSamePlace(item);
-            return true;
-        case PlacementOutcome::Swapped:
-            overlapItem = AsInventoryItem(decision.overlapItem);
-            Log::Info("<color=orange>[ItemGrid]</color> Clearing overlap item: " +
-                      overlapItem->ObjectName());
-            ClearGridReference(*overlapItem);
-            break;
-        case PlacementOutcome::Placed:
-            break;
+    // Bounds and type refusals leave overlapItem as it was passed in.
+    if (decision.outcome == PlacementOutcome::Rejected) return false;
+    overlapItem = AsInventoryItem(decision.overlapItem);
+    if (decision.outcome == PlacementOutcome::Refused) return false;
+    if (decision.outcome == PlacementOutcome::SamePlace) {
+        PlaceInSamePlace(item);
+        return true;
+    }
+    if (decision.outcome == PlacementOutcome::Swapped) {
+        Log::Info("<color=orange>[ItemGrid]</color> Clearing overlap item: " +
+                  overlapItem->ObjectName());
+        ClearGridReference(*overlapItem);
     }
     FinishMove(item, posX, posY);
     return true;

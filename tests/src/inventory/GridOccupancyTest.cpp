@@ -31,7 +31,7 @@ class GridOccupancyBoundsTest : public GridOccupancyTest,
 TEST_P(GridOccupancyBoundsTest, ValidatedPlacementRefusesAFootprintOutsideTheGrid) {
     const OutOfBoundsCase& c = GetParam();
     PlainGridItem item("Box", c.width, c.height);
-    EXPECT_EQ(Drop(item, c.x, c.y, false).outcome, PlacementOutcome::Refused);
+    EXPECT_EQ(Drop(item, c.x, c.y, false).outcome, PlacementOutcome::Rejected);
     EXPECT_TRUE(Log::Contains(
         Format("<color=red>[ItemGrid]</color> Cannot place item at ({0}, {1}) - out of bounds", c.x,
                c.y),
@@ -61,11 +61,11 @@ TEST_F(GridOccupancyTest, WeaponSlotTakesOnlyUnturnedFirearms) {
     auto place = [&](GridItem& item) {
         return grid.DecidePlacement(item, 0, 0, GridType::FirearmOnly, false, nullptr).outcome;
     };
-    EXPECT_EQ(place(food), PlacementOutcome::Refused);
+    EXPECT_EQ(place(food), PlacementOutcome::Rejected);
     EXPECT_TRUE(Log::Contains("此网格只允许放置枪支。", LogLevel::Warning));
     gun.rotated = true;
     grid.Reset(3, 3);
-    EXPECT_EQ(place(gun), PlacementOutcome::Refused);
+    EXPECT_EQ(place(gun), PlacementOutcome::Rejected);
     EXPECT_TRUE(Log::Contains("枪支必须横向（未旋转）放置才能放入武器栏！", LogLevel::Warning));
     gun.rotated = false;
     EXPECT_EQ(place(gun), PlacementOutcome::Placed);

@@ -53,6 +53,59 @@ TEST_F(ItemGridTest, SwapLeavesTheCoveredItemInNoCellForTheCallerToPlace) {
     EXPECT_TRUE(Log::Contains("Item 'Bar' successfully placed and logic updated."));
 }
 
+enum class Refusal { OutOfBounds, NotAFirearm, OverTwoItems, TurnedOntoANeighbour, SwapTooBig };
+
+struct RefusalCase {
+    Refusal refusal;
+    bool keepsOverlap;  // bounds and type refusals leave the caller's reference as it was
+};
+
+class ItemGridRefusalTest : public GridFixture, public ::testing::WithParamInterface<RefusalCase> {
+protected:
+    struct Drop {
+        InventoryItem* item;
+        int x, y;
+    };
+    Drop Arrange(Refusal refusal) {
+        switch (refusal) {
+            case Refusal::OutOfBounds:
+                return {MakeItem("Bar", 2, 1), 2, 0};
+            case Refusal::NotAFirearm:
+                grid->allowedItemType = GridType::FirearmOnly;
+                return {MakeItem("Coin", 1, 1), 0, 0};
+            case Refusal::OverTwoItems:
+                PlaceNew("A", 1, 1, 0, 0);
+                PlaceNew("B", 1, 1, 1, 0);
+                return {MakeItem("Bar", 2, 1), 0, 0};
+            case Refusal::TurnedOntoANeighbour: {
+                InventoryItem* bar = PlaceNew("Bar", 2, 1, 0, 0);
+                PlaceNew("Coin", 1, 1, 0, 1);
+                bar->rotated = true;
+                return {bar, 0, 0};
+            }
+            case Refusal::SwapTooBig:
+                PlaceNew("Wide", 2, 1, 0, 2);  // cannot lie at the coin's (2, 0)
+                return {PlaceNew("Coin", 1, 1, 2, 0), 0, 2};
+        }
+        return {};
+    }
+};
+
+TEST_P(ItemGridRefusalTest, OnlyTheOverlapRulesResetTheOverlapReference) {
+    Drop drop = Arrange(GetParam().refusal);
+    InventoryItem* marker = MakeItem("Marker", 1, 1);
+    InventoryItem* overlap = marker;
+    EXPECT_FALSE(grid->PlaceItem(*drop.item, drop.x, drop.y, overlap));
+    EXPECT_EQ(overlap, GetParam().keepsOverlap ? marker : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ItemGridRefusalTest,
+                         ::testing::Values(RefusalCase{Refusal::OutOfBounds, true},
+                                           RefusalCase{Refusal::NotAFirearm, true},
+                                           RefusalCase{Refusal::OverTwoItems, false},
+                                           RefusalCase{Refusal::TurnedOntoANeighbour, false},
+                                           RefusalCase{Refusal::SwapTooBig, false}));
+
 TEST_F(ItemGridTest, PickingUpEmptiesTheCellsOnceAndKeepsThePlaceForAReturn) {
     InventoryItem* bar = PlaceNew("Bar", 2, 1, 1, 1);
     events.clear();
