@@ -33,7 +33,6 @@ bool EnemyHealth::MoveFinished() const {
 }
 
 void EnemyHealth::Die() {
-    isDying_ = false;  // dies once, even if the object lingers to the end of the frame
     Log::Info("<color=red>" + name() + " 移动结束，确认死亡！</color>");
     if (deadbodyChestTemplate) {
         Vec3 position = transform()->position() + Vec3(0.0f, spawnOffsetY, 0.0f);

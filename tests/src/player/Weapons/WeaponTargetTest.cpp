@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
@@ -62,6 +64,26 @@ TEST_F(WeaponTargetTest, MonsterWithoutMovementDiesAtTheNextFrameLeavingItsBodyC
     EXPECT_TRUE(Log::Contains("<color=red>Ghoul 移动结束，确认死亡！</color>"));
     EXPECT_TRUE(Log::Contains("在 (3.00, 0.50, 4.00) 位置生成了 Deadbody Chest"));
     EXPECT_EQ(Log::Count("确认死亡"), 1);
+}
+
+/// Reads the monster's dying flag after every frame's updates.
+class DyingWatcher : public Component {
+public:
+    Ref<EnemyHealth> enemy;
+    std::vector<bool> seen;
+    void LateUpdate() override {
+        if (enemy) seen.push_back(enemy->isDying());
+    }
+};
+
+TEST_F(WeaponTargetTest, MonsterStaysMarkedDyingUntilItIsRemoved) {
+    auto* watcher = GameObject::Create("Watcher")->AddComponent<DyingWatcher>();
+    watcher->enemy = enemy;
+    runner.Step();
+    enemy->TakeDamage(100);
+    runner.Step(2);
+    EXPECT_FALSE(enemyObject);
+    EXPECT_EQ(watcher->seen, (std::vector<bool>{false, true}));
 }
 
 TEST_F(WeaponTargetTest, MonsterWithoutBodyChestTemplateDiesWithAWarning) {
