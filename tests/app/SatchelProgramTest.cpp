@@ -63,25 +63,28 @@ protected:
     fs::path folder;
 };
 
-TEST_F(SatchelProgramTest, AHeadlessRunWritesARealPicture) {
-    fs::path picture = folder / "out.png";
-    ProgramRun run = Satchel("--headless --frames 30 --screenshot " + picture.string());
-    if (run.errors.find("there is no GL context") != std::string::npos)
-        GTEST_SKIP() << "no GL context can be created here";
-    ASSERT_EQ(run.status, 0) << run.errors;
-    std::string error;
-    auto frame = PixelBuffer::LoadPng(picture.string(), error);
-    ASSERT_TRUE(frame) << error;
-    EXPECT_EQ(frame->width(), 1280);
-    EXPECT_EQ(frame->height(), 720);
-    std::set<std::uint32_t> colours;
-    for (int y = 0; y < frame->height(); y += 4) {
-        for (int x = 0; x < frame->width(); x += 4) {
-            Rgba8 p = frame->At(x, y);
-            colours.insert(p.r << 16 | p.g << 8 | p.b);
+TEST_F(SatchelProgramTest, EveryScenePaintsARealPictureHeadless) {
+    for (const char* scene : {"Demonstration", "Expedition01"}) {
+        fs::path picture = folder / (std::string(scene) + ".png");
+        ProgramRun run = Satchel(std::string("--headless --frames 30 --scene ") + scene +
+                                 " --screenshot " + picture.string());
+        if (run.errors.find("there is no GL context") != std::string::npos)
+            GTEST_SKIP() << "no GL context can be created here";
+        ASSERT_EQ(run.status, 0) << scene << "\n" << run.errors;
+        std::string error;
+        auto frame = PixelBuffer::LoadPng(picture.string(), error);
+        ASSERT_TRUE(frame) << error;
+        EXPECT_EQ(frame->width(), 1280);
+        EXPECT_EQ(frame->height(), 720);
+        std::set<std::uint32_t> colours;
+        for (int y = 0; y < frame->height(); y += 4) {
+            for (int x = 0; x < frame->width(); x += 4) {
+                Rgba8 p = frame->At(x, y);
+                colours.insert(p.r << 16 | p.g << 8 | p.b);
+            }
         }
+        EXPECT_GT(colours.size(), 50u) << scene << ": the picture is nearly one flat colour";
     }
-    EXPECT_GT(colours.size(), 50u) << "the picture is nearly one flat colour";
 }
 
 TEST_F(SatchelProgramTest, WithoutGraphicsTheGameRunsAndSaysItCannotTakeTheScreenshot) {
