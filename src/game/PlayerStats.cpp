@@ -11,7 +11,8 @@ namespace satchel {
 
 void PlayerStats::Awake() {
     if (Instance && Instance.get() != this) {
-        Destroy(gameObject());
+        // Gone at once, so nothing in this frame finds a second set of statistics.
+        DestroyImmediate(gameObject());
         return;
     }
     Instance = this;

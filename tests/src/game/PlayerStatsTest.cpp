@@ -48,12 +48,21 @@ TEST_F(PlayerStatsTest, FreshInstanceStartsWithTheRunDefaultsAndSurvivesSceneLoa
     EXPECT_EQ(stats->gameObject()->sceneHandle(), World::PersistentScene);
 }
 
-TEST_F(PlayerStatsTest, SecondCopyDestroysItselfAndLeavesTheFirstUntouched) {
+/// Counts, during each frame's updates, the statistics objects that still exist.
+class StatsCounter : public Component {
+public:
+    std::vector<size_t> counts;
+    void Update() override { counts.push_back(FindObjectsOfType<PlayerStats>(true).size()); }
+};
+
+TEST_F(PlayerStatsTest, SecondCopyDestroysItselfAtOnceAndLeavesTheFirstUntouched) {
     stats->AddMoney(5);
     auto* copy = GameObject::Create("Copy")->AddComponent<PlayerStats>();
     Ref<GameObject> copyObject = copy->gameObject();
+    auto* counter = GameObject::Create("Counter")->AddComponent<StatsCounter>();
     runner.Step();
     EXPECT_FALSE(copyObject);
+    EXPECT_EQ(counter->counts, (std::vector<size_t>{1}));
     EXPECT_EQ(PlayerStats::Instance.get(), stats);
     EXPECT_EQ(stats->Money(), 2005);
 }
