@@ -11,7 +11,7 @@
 #include "scenes/UiBuilder.h"
 #include "src/game/PlayerStats.h"
 #include "src/player/PlayerController.h"
-#include "src/props/CameraFollow.h"
+#include "src/props/TopDownFollow.h"
 
 namespace satchel {
 
@@ -67,8 +67,6 @@ GameObject* BuildMinimap(Transform* avatar) {
     auto* minimap = GameObject::Create("MiniMap");
     BuildMinimapRim(minimap->transform());
     auto* cameraObject = GameObject::Create("MiNiMapCamera", minimap->transform());
-    // Low above the level (the view is parallel anyway), so that fog barely dims the map.
-    cameraObject->transform()->SetPosition(avatar->position() + Vec3{0, 4.5f, -0.01f});
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographic = true;
     camera->orthographicSize = 5.5f;
@@ -76,9 +74,10 @@ GameObject* BuildMinimap(Transform* avatar) {
     camera->rect = kMinimapArea;
     camera->cullingMask = (1u << Layers::Default) | kMinimapMask;
     camera->backgroundColor = Color::FromBytes(12, 14, 20);
-    auto* follow = cameraObject->AddComponent<CameraFollow>();
+    auto* follow = cameraObject->AddComponent<TopDownFollow>();
     follow->target = avatar;
-    follow->smoothSpeed = 0.3f;
+    // Low above the level (the view is parallel anyway), so that fog barely dims the map.
+    follow->height = 4.5f;
     return minimap;
 }
 
