@@ -15,14 +15,14 @@ using Kind = InputCommand::Kind;
 // The argument shapes commands take.
 enum class Form { Seconds, Count, KeyName, Point, Drag, Name, Touch, Scroll, File, Nothing };
 
-struct CommandSpec {
+struct CommandSyntax {
     std::string_view name;
     Kind kind;
     Form form;
     std::string_view usage;
 };
 
-constexpr CommandSpec kCommands[] = {
+constexpr CommandSyntax kCommands[] = {
     {"wait", Kind::Wait, Form::Seconds, "wait S"},
     {"frames", Kind::Frames, Form::Count, "frames N"},
     {"key", Kind::Key, Form::KeyName, "key K"},
@@ -148,14 +148,14 @@ std::optional<InputCommand> ParseLine(std::string_view line, int number, std::st
     while (nameEnd < line.size() && !IsSpace(line[nameEnd])) ++nameEnd;
     std::string_view name = line.substr(0, nameEnd);
     std::string_view rest = Trim(line.substr(nameEnd));
-    for (const CommandSpec& spec : kCommands) {
-        if (spec.name != name) continue;
+    for (const CommandSyntax& syntax : kCommands) {
+        if (syntax.name != name) continue;
         InputCommand command;
-        command.kind = spec.kind;
+        command.kind = syntax.kind;
         command.line = number;
-        if (ReadArguments(spec.form, rest, command, error)) return command;
+        if (ReadArguments(syntax.form, rest, command, error)) return command;
         if (error.empty())
-            error = "expected '" + std::string(spec.usage) + "', got '" + std::string(line) + "'";
+            error = "expected '" + std::string(syntax.usage) + "', got '" + std::string(line) + "'";
         return std::nullopt;
     }
     error = "unknown command '" + std::string(name) + "'";

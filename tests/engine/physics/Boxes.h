@@ -11,7 +11,7 @@
 namespace satchel::testing {
 
 /// The pose and shape of a test box.
-struct BoxSpec {
+struct BoxShape {
     Vec3 position{};
     Vec3 eulerAngles{};
     Vec3 scale = Vec3::one();
@@ -19,14 +19,14 @@ struct BoxSpec {
 };
 
 /// Creates an object with a box collider (a unit cube in local space) at the given pose.
-inline BoxCollider* MakeBox(const std::string& name, const BoxSpec& spec,
+inline BoxCollider* MakeBox(const std::string& name, const BoxShape& shape,
                             Transform* parent = nullptr) {
     GameObject* object = GameObject::Create(name, parent);
-    object->transform()->SetLocalPosition(spec.position);
-    object->transform()->SetLocalRotation(Quat::Euler(spec.eulerAngles));
-    object->transform()->SetLocalScale(spec.scale);
+    object->transform()->SetLocalPosition(shape.position);
+    object->transform()->SetLocalRotation(Quat::Euler(shape.eulerAngles));
+    object->transform()->SetLocalScale(shape.scale);
     auto* box = object->AddComponent<BoxCollider>();
-    box->SetIsTrigger(spec.isTrigger);
+    box->SetIsTrigger(shape.isTrigger);
     return box;
 }
 

@@ -13,7 +13,7 @@
 namespace satchel {
 namespace {
 
-using testing::BoxSpec;
+using testing::BoxShape;
 using testing::MakeBox;
 
 constexpr float Tolerance = 1e-4f;
@@ -47,7 +47,7 @@ protected:
 
 struct RayCase {
     const char* name;
-    BoxSpec box;
+    BoxShape box;
     Vec3 origin;
     Vec3 direction;
     float maxDistance;

@@ -11,7 +11,7 @@
 namespace satchel {
 namespace {
 
-using testing::BoxSpec;
+using testing::BoxShape;
 using testing::MakeBox;
 
 std::vector<std::string>& Entries() {
@@ -39,8 +39,8 @@ protected:
         ResetEngineState();
         Entries().clear();
     }
-    static BoxCollider* Logged(const std::string& name, const BoxSpec& spec) {
-        BoxCollider* box = MakeBox(name, spec);
+    static BoxCollider* Logged(const std::string& name, const BoxShape& shape) {
+        BoxCollider* box = MakeBox(name, shape);
         box->gameObject()->AddComponent<EnterLog>();
         return box;
     }
