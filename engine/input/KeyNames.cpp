@@ -19,7 +19,8 @@ NameTable BuildNames() {
         at(nth(Key::Digit0, i)) = std::to_string(i);
         at(nth(Key::Keypad0, i)) = "Keypad " + std::to_string(i);
     }
-    for (int i = 0; i < 12; ++i) at(nth(Key::F1, i)) = "F" + std::to_string(i + 1);
+    for (int i = 0; i < 12; ++i)
+        at(nth(Key::F1, i)) = std::string("F").append(std::to_string(i + 1));
     at(Key::Return) = "Return";
     at(Key::KeypadEnter) = "Keypad Enter";
     at(Key::Backspace) = "Backspace";

@@ -39,7 +39,8 @@ RotatedFile::RotatedFile(std::filesystem::path path) : path(std::move(path)) {}
 std::filesystem::path RotatedFile::VersionPath(int age) const {
     if (age == 0) return path;
     std::filesystem::path version = path;
-    version += "." + std::to_string(age);
+    version += ".";
+    version += std::to_string(age);
     return version;
 }
 

@@ -74,13 +74,14 @@ std::string Value::FloatText(double value) {
     if (k <= n && n <= 21) {
         text += digits + std::string(n - k, '0');
     } else if (0 < n && n <= 21) {
-        text += digits.substr(0, n) + "." + digits.substr(n);
+        text.append(digits, 0, n).append(".").append(digits, n);
     } else if (-6 < n && n <= 0) {
-        text += "0." + std::string(-n, '0') + digits;
+        text.append("0.").append(-n, '0').append(digits);
     } else {
         text += digits.substr(0, 1);
-        if (k > 1) text += "." + digits.substr(1);
-        text += (n - 1 >= 0 ? "e+" : "e-") + std::to_string(std::abs(n - 1));
+        if (k > 1) text.append(".").append(digits, 1);
+        text += n - 1 >= 0 ? "e+" : "e-";
+        text += std::to_string(std::abs(n - 1));
     }
     return text;
 }
