@@ -95,13 +95,13 @@ GameObject* BuildMoveInterface(Transform* canvas, PlayerController* controller) 
         };
     };
     const float step = kSize + kGap;
-    UiBuilder::SymbolButton("StepForward", pad, {step, step * 1.3f}, {kSize, kSize}, "▲", "前进",
+    UiBuilder::SymbolButton("StepForward", pad, {step, step * 1.3f}, {kSize, kSize}, "↑", "前进",
                             kFace, act(&PlayerController::MoveForward));
-    UiBuilder::SymbolButton("StepBack", pad, {step, 0}, {kSize, kSize}, "▼", "后退", kFace,
+    UiBuilder::SymbolButton("StepBack", pad, {step, 0}, {kSize, kSize}, "↓", "后退", kFace,
                             act(&PlayerController::MoveBackward));
-    UiBuilder::SymbolButton("StepLeft", pad, {0, step * 0.65f}, {kSize, kSize}, "◀", "左移", kFace,
+    UiBuilder::SymbolButton("StepLeft", pad, {0, step * 0.65f}, {kSize, kSize}, "←", "左移", kFace,
                             act(&PlayerController::MoveLeft));
-    UiBuilder::SymbolButton("StepRight", pad, {2 * step, step * 0.65f}, {kSize, kSize}, "▶", "右移",
+    UiBuilder::SymbolButton("StepRight", pad, {2 * step, step * 0.65f}, {kSize, kSize}, "→", "右移",
                             kFace, act(&PlayerController::MoveRight));
     UiBuilder::SymbolButton("TurnLeft", pad, {0, step * 2.3f}, {kSize, kSize * 0.8f}, "↺", "左转",
                             kFace, act(&PlayerController::RotateLeft));
