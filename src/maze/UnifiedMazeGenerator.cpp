@@ -181,17 +181,21 @@ std::vector<Vec2Int> UnifiedMazeGenerator::GetSolutionPath() const {
 
 // ---- grid and world ----
 
+Vec3 UnifiedMazeGenerator::CellZeroPosition() const {
+    return {(cellSize * static_cast<float>(-(width + 1))) * 0.5f, 0.0f,
+            (cellSize * static_cast<float>(-(height + 1))) * 0.5f};
+}
+
 Vec3 UnifiedMazeGenerator::GridToWorldPosition(Vec2Int p) const {
-    float originX = (cellSize * -(width + 1)) * 0.5f;
-    float originZ = (cellSize * -(height + 1)) * 0.5f;
-    return {cellSize * p.x + originX, 0.0f, cellSize * p.y + originZ};
+    Vec3 origin = CellZeroPosition();
+    return {cellSize * static_cast<float>(p.x) + origin.x, 0.0f,
+            cellSize * static_cast<float>(p.y) + origin.z};
 }
 
 Vec2Int UnifiedMazeGenerator::WorldToGridPosition(Vec3 world) const {
-    float originX = (cellSize * -(width + 1)) * 0.5f;
-    float originZ = (cellSize * -(height + 1)) * 0.5f;
-    int x = Mathf::RoundToInt((world.x - originX) / cellSize);
-    int y = Mathf::RoundToInt((world.z - originZ) / cellSize);
+    Vec3 origin = CellZeroPosition();
+    int x = Mathf::RoundToInt((world.x - origin.x) / cellSize);
+    int y = Mathf::RoundToInt((world.z - origin.z) / cellSize);
     return {Mathf::Clamp(x, 0, width + 1), Mathf::Clamp(y, 0, height + 1)};
 }
 

@@ -96,6 +96,8 @@ private:
     bool FindSolutionPath();
     std::optional<std::vector<Vec2Int>> SearchPath(Vec2Int start) const;
     bool IsInsideInterior(Vec2Int p) const;
+    /// World position of cell (0, 0): the grid is centred on the world origin.
+    Vec3 CellZeroPosition() const;
     bool IsOpen(Vec2Int p) const;
     void RenderMaze();
     void VisualizeSolutionPath();
