@@ -314,10 +314,24 @@ void World::DontDestroyOnLoad(GameObject* object) {
 }
 
 void World::UnloadSceneObjects() {
-    for (GameObject* go : AllObjects()) {
-        if (go->alive() && !go->transform()->parent() && go->scene_ != PersistentScene)
-            DestroyNow(go);
+    DestroyRoots([](const GameObject& root) { return root.scene_ != PersistentScene; });
+}
+
+void World::DestroyRoots(const std::function<bool(const GameObject&)>& matches) {
+    // OnDisable and OnDestroy may create objects (a death effect, a loot drop); they belong
+    // to the scene going away, so the sweep repeats until none is left.
+    constexpr int kMostPasses = 100;
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        std::vector<GameObject*> roots;
+        for (GameObject* go : AllObjects()) {
+            if (!go->transform()->parent() && matches(*go)) roots.push_back(go);
+        }
+        if (roots.empty()) return;
+        for (GameObject* root : roots) {
+            if (root->alive()) DestroyNow(root);
+        }
     }
+    Log::Error("Objects kept creating objects while being destroyed; the rest are left.");
 }
 
 // ---- subsystems and reset ----
@@ -331,9 +345,7 @@ void World::AddResetHandler(std::function<void()> handler) {
 }
 
 void World::Reset() {
-    for (GameObject* go : AllObjects()) {
-        if (go->alive() && !go->transform()->parent()) DestroyNow(go);
-    }
+    DestroyRoots([](const GameObject&) { return true; });
     routines_.Clear();
     pendingObjects_.clear();
     pendingComponents_.clear();
