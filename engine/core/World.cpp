@@ -166,8 +166,13 @@ void World::RunStarts() {
 void World::RunFixedSteps() {
     fixedAccumulator_ += Time::deltaTime;
     float frameDelta = Time::deltaTime;
-    // A small tolerance keeps float drift from skipping a step that is due.
-    while (fixedAccumulator_ >= Time::fixedDeltaTime - 1e-6f && Time::fixedDeltaTime > 0.0f) {
+    // Frames come at the fixed step's own rate, give or take the pacer's wobble. A step that
+    // is due within a quarter of its length runs now, so such a frame runs exactly one step
+    // and what the fixed step moves moves on every frame; the time borrowed stays in the
+    // accumulator, so the steps keep up with game time in the long run.
+    constexpr float kEarlyPart = 0.25f;
+    while (Time::fixedDeltaTime > 0.0f &&
+           fixedAccumulator_ >= Time::fixedDeltaTime * (1.0f - kEarlyPart)) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         Time::fixedTime += Time::fixedDeltaTime;
         Time::deltaTime = Time::fixedDeltaTime;
