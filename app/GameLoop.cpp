@@ -25,8 +25,7 @@ int GameLoop::Run() {
     for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
         if (windowed) PumpWindowEvents();
         if (quitRequested_) break;
-        float seconds =
-            windowed ? pacer_.WaitForNextFrame(Time::targetFrameRate) : kHeadlessFrameSeconds;
+        float seconds = windowed ? WaitForNextFrame() : kHeadlessFrameSeconds;
         float work = StepWorld(seconds);
         WriteScreenshots();
         readout_.Record(seconds, work);
@@ -43,9 +42,10 @@ void GameLoop::RequestQuit(int status) {
 
 float GameLoop::WaitForNextFrame() {
     int rate = Time::targetFrameRate > 0 ? Time::targetFrameRate : kDefaultFrameRate;
-    // When showing a frame waits for the screen anyway, sleeping too would miss refreshes.
-    int vsync = Window()->vsyncRate();
-    return pacer_.WaitForNextFrame(vsync > 0 && vsync <= rate ? 0 : rate);
+    pacer_.Configure(Window()->vsyncRate(), rate);
+    // What the fixed step moves then moves once a frame, at whatever rate the screen runs.
+    Time::fixedDeltaTime = pacer_.frameSeconds();
+    return pacer_.WaitForNextFrame();
 }
 
 float GameLoop::StepWorld(float frameSeconds) {
