@@ -36,6 +36,10 @@ void World::Adopt(std::unique_ptr<GameObject> object) {
 void World::AdoptComponent(Component* component) {
     component->slot_ = components_.size();
     components_.push_back(component);
+    for (int hook = 0; hook < kFrameHookCount; ++hook) {
+        if (component->Overrides(static_cast<FrameHook>(hook)))
+            hookLists_[hook].push_back(component);
+    }
     if (component->gameObject()->live_) pendingComponents_.push_back(component);
 }
 
@@ -127,13 +131,15 @@ void World::ComponentEnabledChanged(Component* c) {
 
 // ---- the frame ----
 
-template <class Hook>
-void World::ForEachRunnable(Hook hook) {
-    size_t count = components_.size();
+void World::RunFrameHook(FrameHook hook, void (Component::*method)()) {
+    // Components added during the pass have not started, so the pass stops where it began;
+    // destroyed ones stay in the list, marked dead, until the end of the frame.
+    const std::vector<Component*>& list = hookLists_[static_cast<int>(hook)];
+    size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->alive() && c->started_ && c->enabled_ && c->gameObject()->activeInHierarchy())
-            hook(c);
+        Component* c = list[i];
+        if (c->alive() && c->started_ && c->enabled_ && c->gameObject()->activeInHierarchy())
+            (c->*method)();
     }
 }
 
@@ -177,7 +183,7 @@ void World::RunFixedSteps() {
         Time::fixedTime += Time::fixedDeltaTime;
         Time::deltaTime = Time::fixedDeltaTime;
         Time::inFixedStep = true;
-        ForEachRunnable([](Component* c) { c->FixedUpdate(); });
+        RunFrameHook(FrameHook::FixedUpdate, &Component::FixedUpdate);
         RunHooks(FramePhase::FixedStep);
         Time::inFixedStep = false;
         Time::deltaTime = frameDelta;
@@ -197,13 +203,13 @@ void World::Step(float frameSeconds) {
     WakePending();
     RunStarts();
     RunFixedSteps();
-    ForEachRunnable([](Component* c) { c->Update(); });
+    RunFrameHook(FrameHook::Update, &Component::Update);
     WakePending();
     routines_.ResumeFramePass();
     WakePending();
     RunHooks(FramePhase::Tweens);
     WakePending();
-    ForEachRunnable([](Component* c) { c->LateUpdate(); });
+    RunFrameHook(FrameHook::LateUpdate, &Component::LateUpdate);
     WakePending();
     RunHooks(FramePhase::Render);
     routines_.ResumeEndOfFramePass();
@@ -271,6 +277,7 @@ void World::DestroyNow(GameObject* object) {
         }
     }
     object->transform()->DetachFromParent();
+    object->RefreshActiveInHierarchy();
     for (GameObject* go : subtree) {
         if (!go->alive()) continue;
         for (auto& c : go->components_) {
@@ -304,6 +311,8 @@ void World::DestroyComponentNow(Component* c) {
 void World::Collect() {
     if (!needsCollect_) return;
     needsCollect_ = false;
+    // The dead are still in memory here, so the hook lists can ask them.
+    for (auto& list : hookLists_) std::erase_if(list, [](Component* c) { return !c->alive(); });
     deadComponents_.clear();
     deadObjects_.clear();
     objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());

@@ -1,6 +1,7 @@
 #pragma once
 // The world: every live object, the frame loop and the lifetime rules.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -96,8 +97,8 @@ private:
     void DisableComponent(Component* c);
     void RunStarts();
     void RunFixedSteps();
-    template <class Hook>
-    void ForEachRunnable(Hook hook);
+    /// Calls the hook on each component that overrides it and is started, enabled and active.
+    void RunFrameHook(FrameHook hook, void (Component::*method)());
     void RunHooks(FramePhase phase);
     void ProcessDestroyQueue();
     void DestroyNow(GameObject* object);
@@ -114,6 +115,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Per frame hook, the components that override it, in creation order.
+    std::array<std::vector<Component*>, kFrameHookCount> hookLists_;
     std::vector<Ref<GameObject>> pendingObjects_;
     std::vector<Ref<Component>> pendingComponents_;
     std::vector<Ref<Component>> startQueue_;
