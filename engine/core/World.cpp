@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -144,14 +145,14 @@ void World::RunFrameHook(FrameHook hook, void (Component::*method)()) {
 }
 
 void World::RunHooks(FramePhase phase) {
-    // A hook may register another (a subsystem created on first use): that one runs from the
-    // next frame, and the copy keeps the running hook alive while the list grows.
-    size_t count = hooks_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (hooks_[i].first != phase) continue;
-        std::function<void()> hook = hooks_[i].second;
-        hook();
+    // A hook may register another (a subsystem created on first use): that one waits, so
+    // the list stays as it is while it runs.
+    ++runningHooks_;
+    for (PhaseHook& hook : hooks_) {
+        if (PhaseOf(hook.place) == phase) hook.run();
     }
+    if (--runningHooks_ > 0) return;
+    for (PhaseHook& hook : std::exchange(hooksAddedWhileRunning_, {})) InsertHook(std::move(hook));
 }
 
 void World::RunStarts() {
@@ -350,8 +351,19 @@ void World::DestroyRoots(const std::function<bool(const GameObject&)>& matches) 
 
 // ---- subsystems and reset ----
 
-void World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.emplace_back(phase, std::move(hook));
+void World::AddPhaseHook(EngineHook place, std::function<void()> hook) {
+    if (runningHooks_ > 0) {
+        hooksAddedWhileRunning_.push_back({place, std::move(hook)});
+        return;
+    }
+    InsertHook({place, std::move(hook)});
+}
+
+void World::InsertHook(PhaseHook hook) {
+    auto after = std::upper_bound(
+        hooks_.begin(), hooks_.end(), hook.place,
+        [](EngineHook place, const PhaseHook& other) { return place < other.place; });
+    hooks_.insert(after, std::move(hook));
 }
 
 void World::AddResetHandler(std::function<void()> handler) {

@@ -40,7 +40,7 @@ TweenManager& TweenManager::Get() {
 }
 
 TweenManager::TweenManager() {
-    World::Get().AddPhaseHook(FramePhase::Tweens, [this] { Update(); });
+    World::Get().AddPhaseHook(EngineHook::Tweens, [this] { Update(); });
     World::Get().AddResetHandler([this] { Clear(); });
 }
 
