@@ -54,12 +54,8 @@ void SaveManager::Awake() {
     Instance = this;
     DontDestroyOnLoad(gameObject());
     saveFilePath = DataFolder::Current().PathOf(saveFileName).string();
-    sceneLoadedSubscription_ =
-        SceneManager::sceneLoaded().Subscribe([this](const Scene& scene) { OnSceneLoaded(scene); });
-}
-
-void SaveManager::OnDestroy() {
-    SceneManager::sceneLoaded().Unsubscribe(sceneLoadedSubscription_);
+    SceneManager::sceneLoaded().Subscribe(*this,
+                                          [this](const Scene& scene) { OnSceneLoaded(scene); });
 }
 
 bool SaveManager::IsCutscene(const std::string& sceneName) const {

@@ -48,7 +48,6 @@ public:
     const std::string& GetSaveFilePath() const { return saveFilePath; }
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnSceneLoaded(const Scene& scene);
@@ -56,8 +55,6 @@ private:
     GameSaveData Snapshot() const;
     void Restore(const GameSaveData& data) const;
     static std::vector<ItemGrid*> GridsOf(const PlayerController& player);
-
-    Subscription sceneLoadedSubscription_;
 };
 
 }  // namespace satchel

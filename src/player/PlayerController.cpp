@@ -59,7 +59,7 @@ void PlayerController::Awake() {
 
 void PlayerController::OnEnable() {
     sceneLoadedSubscription_ =
-        SceneManager::sceneLoaded().Subscribe([this](const Scene& scene) { OnSceneLoaded(scene); });
+        SceneManager::sceneLoaded().Subscribe(*this, [this](const Scene& s) { OnSceneLoaded(s); });
 }
 
 void PlayerController::OnDisable() {
@@ -275,13 +275,10 @@ void PlayerController::MovePlayer() {
 
 void PlayerController::ConnectWeaponSlot() {
     if (weaponSlotGrid) {
-        Ref<PlayerController> self = this;
-        weaponSlotGrid->OnItemPlaced.Subscribe([self](InventoryItem* item) {
-            if (self) self->EquipWeapon(item);
-        });
-        weaponSlotGrid->OnItemRemoved.Subscribe([self](InventoryItem* item) {
-            if (self) self->UnequipWeapon(item);
-        });
+        weaponSlotGrid->OnItemPlaced.Subscribe(*this,
+                                               [this](InventoryItem* item) { EquipWeapon(item); });
+        weaponSlotGrid->OnItemRemoved.Subscribe(
+            *this, [this](InventoryItem* item) { UnequipWeapon(item); });
     } else {
         Log::Error("PlayerController 未指定武器槽 (Weapon Slot Grid)!");
     }
