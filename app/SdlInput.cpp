@@ -6,7 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
-#include "engine/render/Letterbox.h"
+#include "engine/render/gl/Letterbox.h"
 
 namespace satchel {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Letterbox.h"
+#include "engine/render/gl/Letterbox.h"
 
 namespace satchel {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/VirtualScreen.h"
+#include "engine/render/gl/RenderSystem.h"
 
 namespace satchel {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Letterbox.h"
+#include "engine/render/gl/Letterbox.h"
 
 #include <algorithm>
 

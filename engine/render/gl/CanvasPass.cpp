@@ -1,13 +1,13 @@
-#include "engine/render/CanvasPass.h"
+#include "engine/render/gl/CanvasPass.h"
 
 #include <epoxy/gl.h>
 
 #include <cmath>
 #include <cstddef>
 
-#include "engine/render/GpuTextureCache.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/VirtualScreen.h"
+#include "engine/render/gl/GpuTextureCache.h"
 #include "engine/text/FontSet.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextLayouter.h"

@@ -1,12 +1,12 @@
-#include "engine/render/GlRenderer.h"
+#include "engine/render/gl/GlRenderer.h"
 
 #include <epoxy/gl.h>
 
 #include <cmath>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Letterbox.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/gl/Letterbox.h"
 
 namespace satchel {
 

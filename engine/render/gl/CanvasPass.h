@@ -11,8 +11,8 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
-#include "engine/render/GlyphAtlas.h"
-#include "engine/render/ShaderProgram.h"
+#include "engine/render/gl/GlyphAtlas.h"
+#include "engine/render/gl/ShaderProgram.h"
 
 namespace satchel {
 

@@ -1,10 +1,10 @@
-#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/RenderSystem.h"
 
 #include <epoxy/gl.h>
 
 #include "engine/core/World.h"
-#include "engine/render/GlRenderer.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/gl/GlRenderer.h"
 
 namespace satchel {
 
