@@ -77,6 +77,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     float pixelsPerUnit_ = 1.0f;
+    Vec2 screenSize_;  // the virtual screen of the frame being drawn, in units
     int fontGeneration_ = -1;
 };
 
