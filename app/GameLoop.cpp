@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/RenderSystem.h"
 
 namespace satchel {
 

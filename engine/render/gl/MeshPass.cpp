@@ -1,4 +1,4 @@
-#include "engine/render/MeshPass.h"
+#include "engine/render/gl/MeshPass.h"
 
 #include <epoxy/gl.h>
 
@@ -9,11 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GpuMeshCache.h"
-#include "engine/render/GpuTextureCache.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GpuMeshCache.h"
+#include "engine/render/gl/GpuTextureCache.h"
 
 namespace satchel {
 

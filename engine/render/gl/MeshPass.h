@@ -7,7 +7,7 @@
 
 #include "engine/math/Mat4.h"
 #include "engine/math/Vec3.h"
-#include "engine/render/ShaderProgram.h"
+#include "engine/render/gl/ShaderProgram.h"
 
 namespace satchel {
 

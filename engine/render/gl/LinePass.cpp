@@ -1,4 +1,4 @@
-#include "engine/render/LinePass.h"
+#include "engine/render/gl/LinePass.h"
 
 #include <epoxy/gl.h>
 

@@ -6,13 +6,13 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
-#include "engine/render/CanvasPass.h"
-#include "engine/render/FrameTarget.h"
-#include "engine/render/GpuMeshCache.h"
-#include "engine/render/GpuTextureCache.h"
-#include "engine/render/LinePass.h"
-#include "engine/render/MeshPass.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/gl/CanvasPass.h"
+#include "engine/render/gl/FrameTarget.h"
+#include "engine/render/gl/GpuMeshCache.h"
+#include "engine/render/gl/GpuTextureCache.h"
+#include "engine/render/gl/LinePass.h"
+#include "engine/render/gl/MeshPass.h"
 
 namespace satchel {
 

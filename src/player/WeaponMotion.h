@@ -1,13 +1,16 @@
 #pragma once
-// The procedural motion an animator plays on a weapon held in front of the camera.
+// The procedural motion of a weapon held in front of the camera.
 
+#include <memory>
 #include <string>
 
 namespace satchel {
 
-/// The animation controller of a held weapon: which animator parameters drive which motion,
-/// and how far and how fast it moves. Distances are in the holder's units, angles in
-/// degrees. The motion is added to the pose the weapon had when the animator started.
+struct AnimatorController;
+
+/// How a held weapon moves: which animator parameters drive which motion, and how far and
+/// how fast. Distances are in the holder's units, angles in degrees. `Controller()` turns it
+/// into the description the weapon's animator plays on the pose it had when it started.
 struct WeaponMotion {
     /// Trigger: a kick backwards and upwards that settles again.
     std::string fireTrigger = "isFIRE";
@@ -38,6 +41,9 @@ struct WeaponMotion {
     float bobCyclesPerSecond = 1.8f;
     /// Time constant of blending into and out of the reload pose and the bob.
     float blendSeconds = 0.12f;
+
+    /// The kick, the lowered pose (by trigger or flag) and the bob as animator motions.
+    std::shared_ptr<const AnimatorController> Controller() const;
 };
 
 }  // namespace satchel

@@ -1,4 +1,4 @@
-#include "engine/render/GpuTextureCache.h"
+#include "engine/render/gl/GpuTextureCache.h"
 
 #include <epoxy/gl.h>
 

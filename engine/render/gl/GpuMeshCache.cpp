@@ -1,4 +1,4 @@
-#include "engine/render/GpuMeshCache.h"
+#include "engine/render/gl/GpuMeshCache.h"
 
 #include <epoxy/gl.h>
 

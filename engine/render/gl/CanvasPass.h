@@ -11,8 +11,8 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
-#include "engine/render/GlyphAtlas.h"
-#include "engine/render/ShaderProgram.h"
+#include "engine/render/gl/GlyphAtlas.h"
+#include "engine/render/gl/ShaderProgram.h"
 
 namespace satchel {
 
@@ -77,6 +77,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     float pixelsPerUnit_ = 1.0f;
+    Vec2 screenSize_;  // the virtual screen of the frame being drawn, in units
     int fontGeneration_ = -1;
 };
 

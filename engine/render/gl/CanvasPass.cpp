@@ -1,13 +1,13 @@
-#include "engine/render/CanvasPass.h"
+#include "engine/render/gl/CanvasPass.h"
 
 #include <epoxy/gl.h>
 
 #include <cmath>
 #include <cstddef>
 
-#include "engine/render/GpuTextureCache.h"
+#include "engine/core/Screen.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/render/VirtualScreen.h"
+#include "engine/render/gl/GpuTextureCache.h"
 #include "engine/text/FontSet.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextLayouter.h"
@@ -48,7 +48,8 @@ void main() {
 
 constexpr int kAtlasSize = 2048;
 constexpr float kOverlaySize = 24.0f;
-constexpr Vec2 kOverlayCorner{20.0f, VirtualScreen::height - 16.0f};
+// The overlay hangs this far from the screen's top-left corner.
+constexpr Vec2 kOverlayMargin{20.0f, 16.0f};
 
 // The length of a matrix's y axis: how much a graphic is scaled on screen.
 float VerticalScale(const Mat4& m) {
@@ -87,7 +88,8 @@ void CanvasPass::Draw(const Rect& screen, const std::string& overlay) {
         atlas_.Clear();
         fontGeneration_ = CanvasFonts::generation();
     }
-    pixelsPerUnit_ = screen.width / VirtualScreen::width;
+    pixelsPerUnit_ = screen.height / Screen::kHeight;
+    screenSize_ = Screen::size();
     if (!Build(overlay)) {
         // The atlas filled up: start it afresh with only this frame's glyphs.
         atlas_.Clear();
@@ -187,16 +189,17 @@ bool CanvasPass::AddOverlay(const std::string& line) {
     text::TextSettings settings;
     settings.fontSize = kOverlaySize;
     settings.wrap = false;
-    settings.width = VirtualScreen::width;
+    settings.width = screenSize_.x;
     settings.height = kOverlaySize * 2;
     text::TextLayout layout = text::TextLayouter(CanvasFonts::Get()).Layout(line, settings);
     const float margin = 8.0f;
-    Vec3 low{kOverlayCorner.x - margin, kOverlayCorner.y - layout.height - margin, 0};
-    Vec3 high{kOverlayCorner.x + layout.width + margin, kOverlayCorner.y + margin, 0};
+    Vec2 corner{kOverlayMargin.x, screenSize_.y - kOverlayMargin.y};
+    Vec3 low{corner.x - margin, corner.y - layout.height - margin, 0};
+    Vec3 high{corner.x + layout.width + margin, corner.y + margin, 0};
     AddQuad({low, Vec3{low.x, high.y, 0}, high, Vec3{high.x, low.y, 0}}, {}, {0, 0, 0, 0.6f},
             textures_.white(), false);
-    auto toScreen = [](Vec2 point) {
-        return Vec3{kOverlayCorner.x + point.x, kOverlayCorner.y - point.y, 0};
+    auto toScreen = [corner](Vec2 point) {
+        return Vec3{corner.x + point.x, corner.y - point.y, 0};
     };
     return AddGlyphs(layout, toScreen, 1.0f, Color::white());
 }
@@ -215,7 +218,7 @@ void CanvasPass::Submit(const Rect& screen) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     shader_->Use();
-    shader_->Set("uScreenSize", Vec2{VirtualScreen::width, VirtualScreen::height});
+    shader_->Set("uScreenSize", screenSize_);
     shader_->Set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);

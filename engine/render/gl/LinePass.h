@@ -8,7 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Vec3.h"
-#include "engine/render/ShaderProgram.h"
+#include "engine/render/gl/ShaderProgram.h"
 
 namespace satchel {
 

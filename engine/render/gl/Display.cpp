@@ -1,4 +1,4 @@
-#include "engine/render/Display.h"
+#include "engine/render/gl/Display.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/render/Display.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/gl/Display.h"
 
 namespace satchel {
 

@@ -1,11 +1,10 @@
-#include "engine/render/GlRenderer.h"
+#include "engine/render/gl/GlRenderer.h"
 
 #include <epoxy/gl.h>
 
 #include <cmath>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Letterbox.h"
 #include "engine/render/RenderScene.h"
 
 namespace satchel {
@@ -27,8 +26,9 @@ PixelRect ToPixels(const Rect& r) {
 
 // The camera's rectangle inside the virtual screen's area of the frame.
 Rect CameraArea(const Camera& camera, const Rect& screen) {
-    return {screen.x + camera.rect.x * screen.width, screen.y + camera.rect.y * screen.height,
-            camera.rect.width * screen.width, camera.rect.height * screen.height};
+    Rect area = camera.viewportRect();
+    return {screen.x + area.x * screen.width, screen.y + area.y * screen.height,
+            area.width * screen.width, area.height * screen.height};
 }
 
 void Clear(const Camera& camera) {
@@ -67,7 +67,7 @@ void GlRenderer::Render(RenderScene& scene, Vec2 pixelSize, const std::string& o
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    Rect screen = Letterbox(pixelSize).viewport();
+    Rect screen{0.0f, 0.0f, pixelSize.x, pixelSize.y};
     for (const Camera* camera : scene.CamerasInDrawOrder()) DrawCamera(scene, *camera, screen);
     canvasPass_.Draw(screen, overlay);
     glDisable(GL_SCISSOR_TEST);

@@ -1,10 +1,11 @@
-#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/RenderSystem.h"
 
 #include <epoxy/gl.h>
 
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
-#include "engine/render/GlRenderer.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/gl/GlRenderer.h"
 
 namespace satchel {
 
@@ -38,6 +39,7 @@ void RenderSystem::RenderFrame() {
     if (!renderer_) return;
     Vec2 size = display_->pixelSize();
     if (size.x < 1.0f || size.y < 1.0f) return;  // a minimized window has nothing to draw into
+    Screen::SetPixelSize(size);
     renderer_->Render(RenderScene::Get(), size, overlay_);
     if (display_->kind() == DisplayKind::Window) {
         renderer_->CopyToWindow();

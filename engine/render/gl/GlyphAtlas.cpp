@@ -1,4 +1,4 @@
-#include "engine/render/GlyphAtlas.h"
+#include "engine/render/gl/GlyphAtlas.h"
 
 #include <epoxy/gl.h>
 
