@@ -14,9 +14,10 @@ union SDL_Event;
 namespace satchel {
 
 /// Steps the world frame after frame. In a window it feeds SDL's events to the game, keeps
-/// the target frame rate and measures real time; headless (or with no window to be had) it
-/// steps a fixed 1/60 s as fast as it can. It stops when the window closes, the game or an
-/// input script asks to quit, or the frame count of --frames is reached.
+/// the target frame rate and measures real time (so does a run that wanted a window and had to
+/// draw offscreen); --headless steps a fixed 1/60 s as fast as it can. It stops when the window
+/// closes, the game or an input script asks to quit, the frame count of --frames is reached,
+/// or SIGTERM or SIGINT arrives (exit status 128 + the signal).
 class GameLoop {
 public:
     /// Frame length headless, and the fixed frame of tests.
@@ -32,6 +33,8 @@ public:
     void RequestQuit(int status);
     /// Writes the current frame to a PNG once it is drawn (an input script's screenshot).
     void ScreenshotAfterThisFrame(std::string path) { screenshots_.push_back(std::move(path)); }
+    /// Why the loop ended with a failure (a screenshot it could not write); empty otherwise.
+    const std::string& failure() const { return failure_; }
 
 private:
     void PumpWindowEvents();
@@ -46,6 +49,7 @@ private:
     FrameTimeReadout readout_;
     SdlInput input_;
     std::vector<std::string> screenshots_;
+    std::string failure_;
     bool quitRequested_ = false;
     int exitStatus_ = 0;
 };

@@ -33,7 +33,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
 
 TEST(CommandLineTest, BadCommandLinesGiveOneLine) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--seed", "-3"}, {"--frames", "-1"}};
+        {"--bogus"},        {"--frames"},        {"--frames", "ten"},  {"--seed", "-3"},
+        {"--frames", "-1"}, {"--data-dir", ""},  {"--play-story", ""}, {"--input", ""},
+        {"--scene", ""},    {"--screenshot", ""}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(Parse(args, error));
