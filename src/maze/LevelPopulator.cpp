@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 
 namespace satchel {

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "src/maze/LevelPopulator.h"
@@ -204,6 +205,9 @@ Vec3 UnifiedMazeGenerator::GetPlayerSpawnPosition() const {
 // ---- building the level ----
 
 void UnifiedMazeGenerator::RenderMaze() {
+    // About one block per cell; the grid of the physics is laid over the maze's cells.
+    auto cells = static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2);
+    Physics::FitGridToLevel(CellZeroPosition(), cellSize, cells);
     Transform* self = transform();
     for (int x = 0; x <= width + 1; ++x) {
         for (int y = 0; y <= height + 1; ++y) {
@@ -213,6 +217,7 @@ void UnifiedMazeGenerator::RenderMaze() {
                 GameObject* floor =
                     Instantiate(floorTemplate, p + Vec3{0, -0.5f, 0}, Quat::identity(), self);
                 floor->transform()->SetLocalScale({cellSize * 0.1f, 0.1f, cellSize * 0.1f});
+                floor->transform()->MarkStatic();
             }
             if (cell == CellType::Exit && exitTemplate) {
                 PlaceEnd(exitTemplate, p);
@@ -221,6 +226,7 @@ void UnifiedMazeGenerator::RenderMaze() {
             } else if (cell == CellType::Wall && wallTemplate) {
                 GameObject* wall = Instantiate(wallTemplate, p, Quat::identity(), self);
                 wall->transform()->SetLocalScale({cellSize, cellSize, cellSize});
+                wall->transform()->MarkStatic();
             }
         }
     }
