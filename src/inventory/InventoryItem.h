@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/IDragHandler.h"
@@ -48,6 +49,9 @@ public:
     Ref<GameObject> unrevealedVisuals;
     /// Shown while being revealed.
     Ref<GameObject> revealingVisuals;
+    /// Raised after the item turned in its grid (it may have shifted and was put back under
+    /// the grid's rectangle), so whoever is dragging it can rebuild its layout.
+    Event<InventoryItem*> OnRotatedInGrid;
 
     /// The scene's drag controller (found when the item is created, or at first use).
     Ref<InventoryController> inventoryController;
