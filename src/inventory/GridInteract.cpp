@@ -11,12 +11,21 @@
 namespace satchel {
 
 void GridInteract::Awake() {
-    if (!inventoryController) inventoryController = FindObjectOfType<InventoryController>(true);
     itemGrid = GetComponent<ItemGrid>();
+    controller();
+}
+
+// Grids built before the controller find it when they are first used.
+InventoryController* GridInteract::controller() {
+    if (!inventoryController) {
+        inventoryController = FindObjectOfType<InventoryController>(true);
+        if (inventoryController && isActiveAndEnabled()) inventoryController->RegisterGrid(*this);
+    }
+    return inventoryController.get();
 }
 
 void GridInteract::OnEnable() {
-    if (inventoryController) inventoryController->RegisterGrid(*this);
+    if (InventoryController* drag = controller()) drag->RegisterGrid(*this);
 }
 
 void GridInteract::OnDisable() {
@@ -30,13 +39,13 @@ bool GridInteract::IsOpen() const {
 }
 
 void GridInteract::OnPointerEnter(PointerEventData& /*eventData*/) {
-    if (inventoryController) inventoryController->SetSelectedItemGrid(itemGrid.get());
+    if (InventoryController* drag = controller()) drag->SetSelectedItemGrid(itemGrid.get());
 }
 
 void GridInteract::OnPointerExit(PointerEventData& /*eventData*/) {
     // Another grid entered first keeps its selection.
-    if (inventoryController && inventoryController->SelectedItemGrid() == itemGrid.get())
-        inventoryController->SetSelectedItemGrid(nullptr);
+    InventoryController* drag = controller();
+    if (drag && drag->SelectedItemGrid() == itemGrid.get()) drag->SetSelectedItemGrid(nullptr);
 }
 
 void GridInteract::OnPointerDown(PointerEventData& eventData) {

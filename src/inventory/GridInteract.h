@@ -38,6 +38,9 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    InventoryController* controller();
 };
 
 }  // namespace satchel

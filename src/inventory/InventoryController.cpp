@@ -64,6 +64,10 @@ void InventoryController::Awake() {
     if (!inventoryHighlight) inventoryHighlight = GetComponent<InventoryHighlight>();
 }
 
+void InventoryController::Start() {
+    if (!inventoryHighlight) inventoryHighlight = GetComponent<InventoryHighlight>();
+}
+
 void InventoryController::SetSelectedItemGrid(ItemGrid* grid) {
     selectedItemGrid = grid;
     if (inventoryHighlight) inventoryHighlight->SetParent(grid);
@@ -79,6 +83,10 @@ void InventoryController::StartDraggingItem(InventoryItem* item) {
     if (!item) return;
     HideTooltip();
     if (selectedItem && selectedItem.get() != item) StopDraggingItem();
+    Ref<InventoryController> self = this;
+    turnedInGrid_ = item->OnRotatedInGrid.Subscribe([self](InventoryItem*) {
+        if (self) self->RefreshDraggedItemPosition();
+    });
     RectTransform* rect = item->rectTransform();
     Tweens::Kill(rect, false);
     selectedItem = item;
@@ -167,9 +175,10 @@ void InventoryController::HandleHighlightForDraggedItem() {
                                                    cell.x, cell.y, item->WIDTH(), item->HEIGHT());
     highlight->Show(inside);
     if (!inside) return;
+    PlacementPreview::Verdict verdict = PlacementPreview::Judge(*grid, *item, cell);
     highlight->SetSize(*item);
-    highlight->SetPosition(*grid, *item, cell.x, cell.y);
-    highlight->ShowVerdict(PlacementPreview::WouldPlace(*grid, *item, cell));
+    highlight->SetPosition(*grid, *item, verdict.place.x, verdict.place.y);
+    highlight->ShowVerdict(verdict.accepted);
 }
 
 void InventoryController::RotateItem() {
@@ -283,7 +292,10 @@ void InventoryController::DiscardConjured(InventoryItem& item) {
 }
 
 void InventoryController::EndDrag() {
-    if (InventoryItem* item = selectedItem.get()) SetBlocksPointer(*item, true);
+    if (InventoryItem* item = selectedItem.get()) {
+        SetBlocksPointer(*item, true);
+        item->OnRotatedInGrid.Unsubscribe(turnedInGrid_);
+    }
     selectedItem = nullptr;
     overlapItem = nullptr;
     pointerKnown_ = false;
@@ -437,7 +449,7 @@ bool InventoryController::TryQuickMoveInto(InventoryItem& item, ItemGrid& target
         // Try the shape on without touching the cells the item still lies in.
         item.rotated ^= turn;
         std::optional<Vec2Int> place = target.FindSpaceForObject(item);
-        bool takes = place && PlacementPreview::WouldPlace(target, item, *place);
+        bool takes = place && PlacementPreview::Judge(target, item, *place).accepted;
         item.rotated ^= turn;
         if (!takes) continue;
         item.parentGrid->ClearGridReference(item);

@@ -99,6 +99,7 @@ public:
     void UnregisterGrid(GridInteract& grid);
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:
@@ -125,6 +126,7 @@ private:
     bool TryQuickMoveInto(InventoryItem& item, ItemGrid& target);
 
     Ref<ItemGrid> selectedItemGrid;
+    Subscription turnedInGrid_;
     std::vector<Ref<GridInteract>> grids_;
     Vec2 pointerPosition_;
     int pointerId_ = -1;

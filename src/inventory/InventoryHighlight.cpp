@@ -9,7 +9,11 @@
 namespace satchel {
 
 void InventoryHighlight::Awake() {
-    if (highlighter) originalParent = highlighter->parent();
+    RememberOriginalParent();
+}
+
+void InventoryHighlight::RememberOriginalParent() {
+    if (highlighter && !originalParent) originalParent = highlighter->parent();
 }
 
 void InventoryHighlight::Show(bool b) {
@@ -31,6 +35,7 @@ void InventoryHighlight::SetPosition(const ItemGrid& targetGrid, const Inventory
 
 void InventoryHighlight::SetParent(ItemGrid* targetGrid) {
     if (!highlighter) return;
+    RememberOriginalParent();
     Transform* parent = targetGrid ? targetGrid->transform() : originalParent.get();
     if (!parent) return;
     highlighter->SetParent(parent, false);

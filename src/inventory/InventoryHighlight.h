@@ -44,6 +44,7 @@ public:
 
 private:
     Image* highlighterImage() const;
+    void RememberOriginalParent();
 };
 
 }  // namespace satchel

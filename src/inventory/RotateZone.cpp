@@ -61,6 +61,7 @@ void RotateZone::Awake() {
 }
 
 void RotateZone::Start() {
+    if (!inventoryController) inventoryController = FindObjectOfType<InventoryController>(true);
     if (!inventoryController) return;
     Ref<RotateZone> self = this;
     dragStart_ = inventoryController->OnItemDragStart.Subscribe([self] {
