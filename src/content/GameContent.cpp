@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/io/Files.h"
 #include "src/content/ItemCatalogueLoader.h"
+#include "src/content/LootTableLoader.h"
 #include "src/player/WeaponModelLibrary.h"
 
 namespace satchel {
@@ -10,10 +11,16 @@ namespace satchel {
 namespace {
 
 const char* const kItemsFile = "items.json";
+const char* const kLootTablesFile = "loot-tables.json";
 
 ItemCatalogue& LoadedItems() {
     static ItemCatalogue items;
     return items;
+}
+
+LootTableLibrary& LoadedLootTables() {
+    static LootTableLibrary tables;
+    return tables;
 }
 
 }  // namespace
@@ -24,10 +31,18 @@ void GameContent::Load(const std::filesystem::path& assetsFolder,
     ItemCatalogueLoader loader(&WeaponModelLibrary::Find);
     LoadedItems() = loader.Load(assetsFolder / kItemsFile, itemsSource, problems);
     CheckIcons(assetsFolder, LoadedItems(), problems);
+    // Rows name items, so the tables are read once the catalogue is complete.
+    LootTableLoader lootLoader(LoadedItems().database);
+    LoadedLootTables() = lootLoader.Load(assetsFolder / kLootTablesFile,
+                                         "assets/" + std::string(kLootTablesFile), problems);
 }
 
 const ItemCatalogue& GameContent::Items() {
     return LoadedItems();
+}
+
+const LootTableLibrary& GameContent::LootTables() {
+    return LoadedLootTables();
 }
 
 void GameContent::CheckIcons(const std::filesystem::path& assetsFolder, const ItemCatalogue& items,

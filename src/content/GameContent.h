@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "src/content/ItemCatalogue.h"
+#include "src/content/LootTableLibrary.h"
 
 namespace satchel {
 
@@ -18,6 +19,8 @@ public:
     static void Load(const std::filesystem::path& assetsFolder, std::vector<std::string>& problems);
     /// The item catalogue and rarity colours of the last Load.
     static const ItemCatalogue& Items();
+    /// The loot tables of the last Load, their rows resolved against the catalogue.
+    static const LootTableLibrary& LootTables();
 
 private:
     static void CheckIcons(const std::filesystem::path& assetsFolder, const ItemCatalogue& items,
