@@ -103,8 +103,7 @@ void ChestController::UpdateChestContents(std::vector<ChestItemState> updatedCon
 void ChestController::GenerateLootData() {
     // An empty table leaves the chest ungenerated, so the test repeats at every use.
     if (hasBeenGenerated || lootTable.empty()) return;
-    chestContents.clear();
-    LayOut(DrawCandidates());
+    LayOutCandidates(DrawCandidates());
     hasBeenGenerated = true;
 }
 
@@ -118,7 +117,9 @@ std::vector<std::shared_ptr<const ItemData>> ChestController::DrawCandidates() c
     return candidates;
 }
 
-void ChestController::LayOut(const std::vector<std::shared_ptr<const ItemData>>& candidates) {
+void ChestController::LayOutCandidates(
+    const std::vector<std::shared_ptr<const ItemData>>& candidates) {
+    chestContents.clear();
     OccupiedSlots occupied(std::max(chestGridWidth, 0),
                            std::vector<bool>(std::max(chestGridHeight, 0), false));
     for (const auto& item : candidates) {

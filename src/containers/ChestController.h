@@ -81,12 +81,14 @@ public:
                             std::int32_t itemHeight, const OccupiedSlots& occupiedSlots);
     /// Gives a safe box with a malformed fixed password the default one.
     void ValidatePasswordSettings();
+    /// Replaces the contents by drawn items laid out in draw order, each at its first free
+    /// place unturned; an item that finds no room is left out with a warning.
+    void LayOutCandidates(const std::vector<std::shared_ptr<const ItemData>>& candidates);
 
     void Start() override;
 
 private:
     std::vector<std::shared_ptr<const ItemData>> DrawCandidates() const;
-    void LayOut(const std::vector<std::shared_ptr<const ItemData>>& candidates);
     void AskForPassword();
     std::string ExpectedPassword() const;
 };
