@@ -168,7 +168,7 @@ void PlayerController::Use() {
     }
     Log::Info("<color=lightblue>[PlayerController]</color> 'Use'键按下，开始射线检测...");
     Vec3 ahead = Quat::Euler(targetRotation) * Vec3::forward();
-    auto hit = Physics::Raycast(transform()->position() + Vec3(0, 0.01f, 0), ahead, useDistance);
+    auto hit = UseRay(transform()->position() + Vec3(0, 0.01f, 0), ahead, useDistance);
     if (hit) {
         if (UseAhead(*hit->collider)) return;
     } else {
@@ -176,6 +176,18 @@ void PlayerController::Use() {
     }
     if (LootBodyBelow()) return;
     Log::Info("<color=grey>[PlayerController]</color> 前方或下方没有可使用的物体。");
+}
+
+// The nearest hit that is not the avatar itself: the downward ray starts on the top of the
+// avatar's own body and would otherwise always stop there.
+std::optional<RaycastHit> PlayerController::UseRay(Vec3 origin, Vec3 direction,
+                                                   float length) const {
+    std::optional<RaycastHit> nearest;
+    for (const RaycastHit& hit : Physics::RaycastAll(origin, direction, length)) {
+        if (hit.collider->transform()->IsChildOf(transform())) continue;
+        if (!nearest || hit.distance < nearest->distance) nearest = hit;
+    }
+    return nearest;
 }
 
 // True when the use ends with what is ahead; false to go on and look below.
@@ -230,7 +242,7 @@ bool PlayerController::UseAhead(Collider& hit) {
 
 // A monster's body is looted from above, so it can be used while facing a wall.
 bool PlayerController::LootBodyBelow() {
-    auto hit = Physics::Raycast(transform()->position() + Vec3(0, 0.5f, 0), Vec3::down(), 1.5f);
+    auto hit = UseRay(transform()->position() + Vec3(0, 0.5f, 0), Vec3::down(), 1.5f);
     if (!hit || hit->collider->gameObject()->tag != "deadbody_chest") return false;
     GameObject* body = hit->collider->gameObject();
     Log::Info(

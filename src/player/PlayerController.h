@@ -146,6 +146,7 @@ private:
     void MovePlayer();
     void ShowInterfaceFor(const std::string& sceneName);
     void ConnectChestWindow();
+    std::optional<RaycastHit> UseRay(Vec3 origin, Vec3 direction, float length) const;
     bool UseAhead(Collider& hit);
     bool LootBodyBelow();
     static Vec3 RoundedAxis(Vec3 eulerDegrees, Vec3 axis);

@@ -15,12 +15,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/containers/ChestController.h"
-#include "src/containers/ChestItemTemplate.h"
-#include "src/containers/PlayerChestUIManager.h"
 #include "src/containers/SafeBoxPasswordManager.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/ItemGrid.h"
 #include "src/inventory/RarityColorManager.h"
+#include "tests/src/containers/TestChestWindow.h"
 #include "tests/src/inventory/TestItems.h"
 
 namespace satchel {
@@ -36,28 +35,13 @@ protected:
         colours->rarityColors = {Color(0.5f, 0.5f, 0.5f)};
         moveControls = Ui(PlayerChestUIManager::moveControlsName, canvas->transform());
         backpack = Ui("Backpack", canvas->transform());
-        BuildWindow();
+        window = BuildTestChestWindow(canvas->transform(), backpack);
         BuildKeypad();
         runner.Step();
         Log::ClearCapture();
     }
 
-    GameObject* Ui(const char* name, Transform* parent) {
-        return GameObject::CreateWith<RectTransform>(name, parent);
-    }
-    void BuildWindow() {
-        GameObject* panel = Ui("ChestPanel", canvas->transform());
-        GameObject* header = Ui("Header", panel->transform());
-        GameObject* gridObject = Ui("ChestGrid", panel->transform());
-        window = Ui("ChestWindow", canvas->transform())->AddComponent<PlayerChestUIManager>();
-        window->chestInterfacePanel = panel;
-        window->chestNameEmptyFather = header;
-        window->chestNameText = Ui("Name", header->transform())->AddComponent<Text>();
-        window->playerPackagePanel = backpack;
-        window->chestContentsGrid = gridObject->AddComponent<ItemGrid>();
-        window->closeButton = Ui("Close", panel->transform())->AddComponent<Button>();
-        window->itemTemplate = ChestItemTemplate::Create();
-    }
+    GameObject* Ui(const char* name, Transform* parent) { return TestUiObject(name, parent); }
     void BuildKeypad() {
         GameObject* panel = Ui("KeypadPanel", canvas->transform());
         keypad = Ui("Keypad", canvas->transform())->AddComponent<SafeBoxPasswordManager>();
