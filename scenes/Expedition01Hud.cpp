@@ -250,7 +250,7 @@ void BuildExpedition01WeaponRange(BaseMazeGenerator* maze) {
     head->SetSharedMaterial(straw);
     head->transform()->SetLocalPosition({0, 0.34f, 0});
     head->transform()->SetLocalScale({0.28f, 0.28f, 0.28f});
-    target->AddComponent<EnemyHealth>();
+    target->AddComponent<EnemyHealth>()->deadbodyChestTemplate = MazeLevelTemplates::Body();
     target->AddComponent<PracticeTarget>()->maze = maze;
 }
 
