@@ -25,6 +25,7 @@ enum class FramePhase {
 /// used in: each belongs to a phase, and within a phase they run in this order.
 enum class EngineHook {
     LatchInput,     // Input: devices (and an input script) give the frame its input
+    FollowScreen,   // Input: root canvases take the screen's shape, before pointers are hit-tested
     PointerEvents,  // Input: the event system sends the pointer events of that input
     Triggers,       // FixedStep: trigger volumes raise their events
     Tweens,         // Tweens: tweens advance
@@ -36,6 +37,7 @@ enum class EngineHook {
 constexpr FramePhase PhaseOf(EngineHook hook) {
     switch (hook) {
         case EngineHook::LatchInput:
+        case EngineHook::FollowScreen:
         case EngineHook::PointerEvents:
             return FramePhase::Input;
         case EngineHook::Triggers:

@@ -11,6 +11,7 @@
 #include "engine/io/DateTime.h"
 #include "engine/io/Json.h"
 #include "engine/io/RotatedFile.h"
+#include "src/base/TimeManager.h"
 #include "src/game/GameSaveData.h"
 #include "src/game/PlayerStats.h"
 #include "src/game/SavedGridCodec.h"
@@ -58,6 +59,11 @@ void SaveManager::Awake() {
                                           [this](const Scene& scene) { OnSceneLoaded(scene); });
 }
 
+void SaveManager::Start() {
+    if (TimeManager* days = TimeManager::Instance.get())
+        days->OnSaveRequested.Subscribe(*this, [this] { SaveGame(); });
+}
+
 bool SaveManager::IsCutscene(const std::string& sceneName) const {
     return std::find(cutsceneSceneNames.begin(), cutsceneSceneNames.end(), sceneName) !=
            cutsceneSceneNames.end();
@@ -95,6 +101,7 @@ GameSaveData SaveManager::Snapshot() const {
     data.lastSaveTimeStr = now.Format(DateTime::WeekdayStampFormat);
     data.lastSaveTimeTicks = now.Ticks();
     data.currentLocationId = currentLocationId;
+    if (TimeManager* days = TimeManager::Instance.get()) data.currentDay = days->CurrentDay();
     if (PlayerStats* stats = PlayerStats::Instance.get()) {
         data.money = stats->Money();
         data.contributionPoints = stats->ContributionPoints();
@@ -138,6 +145,8 @@ void SaveManager::LoadGame() {
 }
 
 void SaveManager::Restore(const GameSaveData& data) const {
+    if (TimeManager* days = TimeManager::Instance.get())
+        days->Initialize(data.currentDay, data.money);
     if (PlayerStats* stats = PlayerStats::Instance.get()) {
         stats->Initialize(data.money, data.contributionPoints, data.stamina, data.currentHealth);
     }

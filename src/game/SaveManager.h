@@ -48,6 +48,7 @@ public:
     const std::string& GetSaveFilePath() const { return saveFilePath; }
 
     void Awake() override;
+    void Start() override;
 
 private:
     void OnSceneLoaded(const Scene& scene);
