@@ -90,7 +90,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
             error = "unknown option " + name + " (see README.md for the options)";
             return std::nullopt;
         }
-        if (i + 1 >= argc) {
+        // An empty value would read as "not given" and quietly pick a default.
+        if (i + 1 >= argc || argv[i + 1][0] == '\0') {
             error = "option " + name + " needs a value";
             return std::nullopt;
         }

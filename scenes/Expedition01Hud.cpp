@@ -20,6 +20,7 @@
 #include "src/game/HealthBar.h"
 #include "src/inventory/InventoryItemTemplate.h"
 #include "src/inventory/ItemGrid.h"
+#include "src/inventory/PlayerGrids.h"
 #include "src/inventory/RarityColorManager.h"
 #include "src/inventory/StartingLoadout.h"
 #include "src/monsters/EnemyHealth.h"
@@ -53,9 +54,13 @@ RectTransform* CentredBox(const char* name, Transform* parent, Vec2 corner, Vec2
     return rect;
 }
 
-/// A titled grid of width × height cells with its bottom-left corner at `corner`.
-ItemGrid* MakeGrid(const char* name, const char* title, Transform* panel, Vec2 corner, int width,
-                   int height, GridType type) {
+/// A titled player grid with its bottom-left corner at `corner`.
+ItemGrid* MakeGrid(const char* name, const char* title, Transform* panel, Vec2 corner,
+                   PlayerGrid kind) {
+    const PlayerGridShape& shape = PlayerGridShapeOf(kind);
+    const int width = shape.width;
+    const int height = shape.height;
+    const GridType type = shape.type;
     Vec2 size{width * kTile, height * kTile};
     UiBuilder::Label("Title", panel, corner + Vec2(0, size.y + 8), {size.x, 48}, title, 34, kWords)
         ->SetAlignment(TextAnchor::MiddleLeft);
@@ -105,9 +110,9 @@ Backpack BuildBackpackPanel(Transform* canvas) {
     Ref<CanvasGroup> group = face->gameObject()->AddComponent<CanvasGroup>();
     ShowPanel(group, false);
     Backpack backpack{
-        MakeGrid("WeaponSlotGrid", "武器栏", panel, {50, 270}, 4, 2, GridType::FirearmOnly),
-        MakeGrid("ChestRigGrid", "胸挂", panel, {50, 50}, 4, 1, GridType::Any),
-        MakeGrid("BackpackGrid", "背包", panel, {880, 70}, 6, 3, GridType::Any),
+        MakeGrid("WeaponSlotGrid", "武器栏", panel, {50, 270}, PlayerGrid::WeaponSlot),
+        MakeGrid("ChestRigGrid", "胸挂", panel, {50, 50}, PlayerGrid::ChestRig),
+        MakeGrid("BackpackGrid", "背包", panel, {880, 70}, PlayerGrid::Backpack),
         group,
     };
     UiBuilder::SymbolButton("BackpackCloseButton", panel, {kSize.x - 190, kSize.y - 95}, {160, 80},
@@ -188,13 +193,9 @@ void WirePlayer(PlayerController& player, const Backpack& backpack, WeaponUI* di
 void AddLoadout(Transform* canvas, const Backpack& backpack) {
     auto* loadout = GameObject::Create("StartingLoadout", canvas)->AddComponent<StartingLoadout>();
     loadout->itemTemplate = InventoryItemTemplate::Create();
-    loadout->entries = {
-        {"P17手枪", backpack.weaponSlot, 0, 0},  {"9mm弹药盒", backpack.pack, 0, 0},
-        {"9mm弹药盒", backpack.pack, 1, 0},      {"5.56mm弹匣", backpack.pack, 2, 0, true},
-        {"矿泉水", backpack.pack, 4, 0},         {"金条", backpack.pack, 0, 1},
-        {"青花瓷瓶", backpack.pack, 2, 2, true}, {"绷带", backpack.pack, 5, 2},
-        {"急救包", backpack.chestRig, 0, 0},     {"压缩饼干", backpack.chestRig, 2, 0},
-    };
+    loadout->itemDatabase = &GameContent::Items().database;
+    loadout->grids = {backpack.weaponSlot, backpack.chestRig, backpack.pack};
+    loadout->entries = GameContent::Loadout();
 }
 
 }  // namespace
@@ -249,7 +250,7 @@ void BuildExpedition01WeaponRange(BaseMazeGenerator* maze) {
     head->SetSharedMaterial(straw);
     head->transform()->SetLocalPosition({0, 0.34f, 0});
     head->transform()->SetLocalScale({0.28f, 0.28f, 0.28f});
-    target->AddComponent<EnemyHealth>();
+    target->AddComponent<EnemyHealth>()->deadbodyChestTemplate = MazeLevelTemplates::Body();
     target->AddComponent<PracticeTarget>()->maze = maze;
 }
 

@@ -72,9 +72,6 @@ public:
     /// True while a script has commands left.
     static bool isPlayingScript();
 
-    /// Registers the input phase with the world; every other call does this too.
-    static void Install();
-
 private:
     static InputState& State();
 };

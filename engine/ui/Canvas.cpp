@@ -22,7 +22,7 @@ std::vector<Ref<Canvas>>& Enabled() {
         World::Get().AddResetHandler([] { canvases.clear(); });
         // Layouts follow a new screen shape before the frame's pointer events see them, also
         // when nothing is drawn.
-        World::Get().AddPhaseHook(FramePhase::Input, [] { Canvas::RootCanvases(); });
+        World::Get().AddPhaseHook(EngineHook::FollowScreen, [] { Canvas::RootCanvases(); });
         return true;
     }();
     (void)installed;

@@ -12,7 +12,7 @@ namespace satchel {
 RenderSystem& RenderSystem::Get() {
     static RenderSystem* system = [] {
         auto* created = new RenderSystem();
-        World::Get().AddPhaseHook(FramePhase::Render, [created] { created->RenderFrame(); });
+        World::Get().AddPhaseHook(EngineHook::Draw, [created] { created->RenderFrame(); });
         return created;
     }();
     return *system;
