@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "scenes/SurfaceTextures.h"
@@ -31,6 +32,20 @@ MeshRenderer* Part(PrimitiveType type, const char* name, Transform* parent, Vec3
     renderer->transform()->SetLocalScale(localScale);
     renderer->SetSharedMaterial(material);
     return renderer;
+}
+
+// The floor tile's own mesh: the unit plane made ten units across and lifted half a unit, so
+// that at the tenth scale the level gives floors it lies where a child tile used to.
+std::shared_ptr<const Mesh> FloorTileMesh() {
+    static const auto tile = [] {
+        auto plane = Mesh::Primitive(PrimitiveType::Plane);
+        std::vector<Mesh::Vertex> vertices = plane->vertices();
+        for (Mesh::Vertex& corner : vertices)
+            corner.position = {corner.position.x * 10, corner.position.y + 0.5f,
+                               corner.position.z * 10};
+        return std::make_shared<const Mesh>(std::move(vertices), plane->indices());
+    }();
+    return tile;
 }
 
 // A flat icon above the walls, seen only from the minimap camera.
@@ -63,9 +78,11 @@ Template Floor() {
     static const auto ground =
         Textured(Color::FromBytes(96, 88, 80), SurfaceTextures::Flagstones(), {1, 1});
     return Template("Floor", [](Transform* parent) {
+        // One object a cell: the level lays the floor's colliders itself, one per run of cells.
         auto* floor = GameObject::Create("Floor", parent);
-        floor->AddComponent<BoxCollider>()->SetSize({10, 1, 10});
-        Part(PrimitiveType::Plane, "Tiles", floor->transform(), {0, 0.5f, 0}, {10, 1, 10}, ground);
+        auto* tiles = floor->AddComponent<MeshRenderer>();
+        tiles->mesh = FloorTileMesh();
+        tiles->SetSharedMaterial(ground);
         return floor;
     });
 }
