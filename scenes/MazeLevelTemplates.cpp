@@ -34,18 +34,15 @@ MeshRenderer* Part(PrimitiveType type, const char* name, Transform* parent, Vec3
     return renderer;
 }
 
-// The floor tile's own mesh: the unit plane made ten units across and lifted half a unit, so
-// that at the tenth scale the level gives floors it lies where a child tile used to.
-std::shared_ptr<const Mesh> FloorTileMesh() {
-    static const auto tile = [] {
-        auto plane = Mesh::Primitive(PrimitiveType::Plane);
-        std::vector<Mesh::Vertex> vertices = plane->vertices();
-        for (Mesh::Vertex& corner : vertices)
-            corner.position = {corner.position.x * 10, corner.position.y + 0.5f,
-                               corner.position.z * 10};
-        return std::make_shared<const Mesh>(std::move(vertices), plane->indices());
-    }();
-    return tile;
+// A built-in shape scaled and moved within its object, so that a block's main part is drawn
+// by the block's own object instead of a child of its own (normals of axis-aligned faces
+// stay as they are under such a scale).
+std::shared_ptr<const Mesh> PosedPrimitive(PrimitiveType type, Vec3 scale, Vec3 offset) {
+    auto shape = Mesh::Primitive(type);
+    std::vector<Mesh::Vertex> vertices = shape->vertices();
+    for (Mesh::Vertex& corner : vertices)
+        corner.position = Vec3::Scale(corner.position, scale) + offset;
+    return std::make_shared<const Mesh>(std::move(vertices), shape->indices());
 }
 
 // A flat icon above the walls, seen only from the minimap camera.
@@ -62,12 +59,15 @@ Template Wall() {
         Textured(Color::FromBytes(150, 138, 120), SurfaceTextures::StoneBlocks(), {1, 1.6f});
     // Above eye height the cap is only seen by the minimap: dark, so walls read clearly there.
     static const auto cap = Shared(Color::FromBytes(34, 36, 44));
+    static const auto stoneMesh = PosedPrimitive(PrimitiveType::Cube, {1, 1.6f, 1}, {0, 0.3f, 0});
     return Template("Wall", [](Transform* parent) {
         auto* wall = GameObject::Create("Wall", parent);
         // A little narrower than the cell, so a ray of one and a half cells from a cell
         // centre reaches the next wall but not the one after it.
         wall->AddComponent<BoxCollider>()->SetSize({0.96f, 1, 0.96f});
-        Part(PrimitiveType::Cube, "Stone", wall->transform(), {0, 0.3f, 0}, {1, 1.6f, 1}, stone);
+        auto* body = wall->AddComponent<MeshRenderer>();
+        body->mesh = stoneMesh;
+        body->SetSharedMaterial(stone);
         Part(PrimitiveType::Cube, "Cap", wall->transform(), {0, 1.12f, 0}, {1.02f, 0.04f, 1.02f},
              cap);
         return wall;
@@ -77,11 +77,13 @@ Template Wall() {
 Template Floor() {
     static const auto ground =
         Textured(Color::FromBytes(96, 88, 80), SurfaceTextures::Flagstones(), {1, 1});
+    // Ten units across and half a unit up: at the tenth scale the level gives floors, a cell.
+    static const auto tileMesh = PosedPrimitive(PrimitiveType::Plane, {10, 1, 10}, {0, 0.5f, 0});
     return Template("Floor", [](Transform* parent) {
         // One object a cell: the level lays the floor's colliders itself, one per run of cells.
         auto* floor = GameObject::Create("Floor", parent);
         auto* tiles = floor->AddComponent<MeshRenderer>();
-        tiles->mesh = FloorTileMesh();
+        tiles->mesh = tileMesh;
         tiles->SetSharedMaterial(ground);
         return floor;
     });
