@@ -34,15 +34,24 @@ MeshRenderer* Part(PrimitiveType type, const char* name, Transform* parent, Vec3
     return renderer;
 }
 
-// A built-in shape scaled and moved within its object, so that a block's main part is drawn
-// by the block's own object instead of a child of its own (normals of axis-aligned faces
-// stay as they are under such a scale).
+// A built-in shape scaled and moved within its object, so that the parts of a block are drawn
+// by the block's own object instead of children of their own: thousands of blocks make a
+// level, and every object costs to build and tear down. Normals of axis-aligned faces stay
+// as they are under such a scale.
 std::shared_ptr<const Mesh> PosedPrimitive(PrimitiveType type, Vec3 scale, Vec3 offset) {
     auto shape = Mesh::Primitive(type);
     std::vector<Mesh::Vertex> vertices = shape->vertices();
     for (Mesh::Vertex& corner : vertices)
         corner.position = Vec3::Scale(corner.position, scale) + offset;
     return std::make_shared<const Mesh>(std::move(vertices), shape->indices());
+}
+
+// One more part drawn by the object itself.
+void Draw(GameObject* object, std::shared_ptr<const Mesh> mesh,
+          const std::shared_ptr<Material>& material) {
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    renderer->mesh = std::move(mesh);
+    renderer->SetSharedMaterial(material);
 }
 
 // A flat icon above the walls, seen only from the minimap camera.
@@ -60,16 +69,15 @@ Template Wall() {
     // Above eye height the cap is only seen by the minimap: dark, so walls read clearly there.
     static const auto cap = Shared(Color::FromBytes(34, 36, 44));
     static const auto stoneMesh = PosedPrimitive(PrimitiveType::Cube, {1, 1.6f, 1}, {0, 0.3f, 0});
+    static const auto capMesh =
+        PosedPrimitive(PrimitiveType::Cube, {1.02f, 0.04f, 1.02f}, {0, 1.12f, 0});
     return Template("Wall", [](Transform* parent) {
         auto* wall = GameObject::Create("Wall", parent);
         // A little narrower than the cell, so a ray of one and a half cells from a cell
         // centre reaches the next wall but not the one after it.
         wall->AddComponent<BoxCollider>()->SetSize({0.96f, 1, 0.96f});
-        auto* body = wall->AddComponent<MeshRenderer>();
-        body->mesh = stoneMesh;
-        body->SetSharedMaterial(stone);
-        Part(PrimitiveType::Cube, "Cap", wall->transform(), {0, 1.12f, 0}, {1.02f, 0.04f, 1.02f},
-             cap);
+        Draw(wall, stoneMesh, stone);
+        Draw(wall, capMesh, cap);
         return wall;
     });
 }
@@ -82,9 +90,7 @@ Template Floor() {
     return Template("Floor", [](Transform* parent) {
         // One object a cell: the level lays the floor's colliders itself, one per run of cells.
         auto* floor = GameObject::Create("Floor", parent);
-        auto* tiles = floor->AddComponent<MeshRenderer>();
-        tiles->mesh = tileMesh;
-        tiles->SetSharedMaterial(ground);
+        Draw(floor, tileMesh, ground);
         return floor;
     });
 }
@@ -120,12 +126,14 @@ Template Exit() {
 Template LooseItem() {
     static const auto wood = Shared(Color::FromBytes(176, 128, 70));
     static const auto band = Shared(Color::FromBytes(60, 60, 66));
+    static const auto crateMesh =
+        PosedPrimitive(PrimitiveType::Cube, {0.34f, 0.36f, 0.34f}, {0, -0.32f, 0});
+    static const auto bandMesh =
+        PosedPrimitive(PrimitiveType::Cube, {0.36f, 0.06f, 0.36f}, {0, -0.32f, 0});
     return Template("LooseItem", [](Transform* parent) {
         auto* item = GameObject::Create("LooseItem", parent);
-        Part(PrimitiveType::Cube, "Crate", item->transform(), {0, -0.32f, 0}, {0.34f, 0.36f, 0.34f},
-             wood);
-        Part(PrimitiveType::Cube, "Band", item->transform(), {0, -0.32f, 0}, {0.36f, 0.06f, 0.36f},
-             band);
+        Draw(item, crateMesh, wood);
+        Draw(item, bandMesh, band);
         return item;
     });
 }
