@@ -226,6 +226,13 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           {"{dir}/loadout.json at items[2]: 'Coin' overlaps items[1] in the "
                            "backpack"}},
+        BrokenContentCase{"LoadoutCellFarOutside",
+                          [](const fs::path& f) {
+                              Edit(f / "loadout.json", "\"x\": 3", "\"x\": 2147483647");
+                          },
+                          {LoadoutLine("x", 2,
+                                       "'Coin' (1 × 1) at (2147483647, 0) does not fit the 4 × 1 "
+                                       "chestRig")}},
         BrokenContentCase{"LoadoutNamesAnUnknownGrid",
                           [](const fs::path& f) {
                               Edit(f / "loadout.json", "\"chestRig\"", "\"pocket\"");
