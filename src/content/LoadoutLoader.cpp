@@ -47,8 +47,8 @@ public:
 
     // The rules the grids apply when the items are placed at start, so that a loadout that
     // passes here arrives whole.
-    void Place(FieldReader& fields, const LoadoutEntry& entry, std::shared_ptr<const ItemData> item,
-               size_t index) {
+    void Place(FieldReader& fields, const LoadoutEntry& entry,
+               const std::shared_ptr<const ItemData>& item, size_t index) {
         const PlayerGridShape& shape = PlayerGridShapeOf(entry.grid);
         GridOccupancy& cells = cells_[static_cast<size_t>(entry.grid)];
         auto placed = std::make_unique<PlacedEntry>(item, entry.rotated, index);
