@@ -211,6 +211,12 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           {"field 'items' in {dir}/items.json at the top level: the catalogue is "
                            "empty"}},
+        BrokenContentCase{"LoadoutIsAPipe",
+                          [](const fs::path& f) {
+                              fs::remove(f / "loadout.json");
+                              ASSERT_EQ(::mkfifo((f / "loadout.json").c_str(), 0600), 0);
+                          },
+                          {"{dir}/loadout.json: not a regular file"}},
         BrokenContentCase{"LoadoutPutsAmmunitionInTheWeaponSlot",
                           [](const fs::path& f) {
                               Edit(f / "loadout.json", "\"Box\", \"grid\": \"backpack\"",
