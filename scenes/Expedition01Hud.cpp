@@ -8,6 +8,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -34,12 +35,16 @@ namespace {
 
 constexpr const char* kCanvasName = "PlayerCanvaAllCollect";
 constexpr float kTile = ItemGrid::tileSizeWidth;
-constexpr Vec2 kScreen = Canvas::kScreenSize;
 constexpr Color kPanelColour = Color::FromBytes(18, 22, 30, 250);
 constexpr Color kCellColour = Color::FromBytes(255, 255, 255, 26);
 constexpr Color kButtonColour = Color::FromBytes(20, 24, 36, 185);
 constexpr Color kFireColour = Color::FromBytes(150, 40, 34, 215);
 constexpr Color kWords = Color::FromBytes(232, 234, 238);
+
+/// The size of the canvas (or of any rectangle) the HUD is laid out in.
+Vec2 SizeOf(Transform* canvas) {
+    return static_cast<RectTransform*>(canvas)->rect().size();
+}
 
 /// A rectangle with its pivot at its centre (as item grids need), by its bottom-left corner.
 RectTransform* CentredBox(const char* name, Transform* parent, Vec2 corner, Vec2 size) {
@@ -96,7 +101,10 @@ void ShowPanel(const Ref<CanvasGroup>& panel, bool shown) {
 Backpack BuildBackpackPanel(Transform* canvas) {
     // Below the minimap and the backpack button, over the movement pad and the fire button.
     constexpr Vec2 kSize{1800, 620};
-    Image* face = UiBuilder::Fill("BackpackPanel", canvas, {60, 20}, kSize, kPanelColour);
+    Vec2 screen = SizeOf(canvas);
+    Image* face = UiBuilder::Fill("BackpackPanel", canvas, {(screen.x - kSize.x) * 0.5f, 20}, kSize,
+                                  kPanelColour);
+    face->rectTransform()->SetAnchorsKeepingPlace({0.5f, 0}, {0.5f, 0});
     face->raycastTarget = true;
     Transform* panel = face->transform();
     Ref<CanvasGroup> group = face->gameObject()->AddComponent<CanvasGroup>();
@@ -114,8 +122,9 @@ Backpack BuildBackpackPanel(Transform* canvas) {
 
 void BuildHealthBar(Transform* canvas) {
     constexpr Vec2 kSize{440, 52};
-    Image* bar = UiBuilder::Fill("HealthBar", canvas, {40, kScreen.y - 40 - kSize.y}, kSize,
+    Image* bar = UiBuilder::Fill("HealthBar", canvas, {40, SizeOf(canvas).y - 40 - kSize.y}, kSize,
                                  Color::FromBytes(30, 12, 12, 220));
+    bar->rectTransform()->SetAnchorsKeepingPlace({0, 1}, {0, 1});
     Image* fill =
         UiBuilder::Fill("Fill", bar->transform(), {0, 0}, kSize, Color::FromBytes(196, 52, 44));
     fill->rectTransform()->SetAnchors({0, 0}, {1, 1});
@@ -127,8 +136,9 @@ void BuildHealthBar(Transform* canvas) {
 }
 
 WeaponUI* BuildAmmoDisplay(Transform* canvas) {
-    Text* text = UiBuilder::Label("AmmoDisplay", canvas, {kScreen.x - 420, 316}, {360, 64},
+    Text* text = UiBuilder::Label("AmmoDisplay", canvas, {SizeOf(canvas).x - 420, 316}, {360, 64},
                                   "No Weapon", 44, kWords);
+    text->rectTransform()->SetAnchorsKeepingPlace({1, 0}, {1, 0});
     text->SetAlignment(TextAnchor::MiddleRight);
     text->SetFontStyle(Text::FontStyle::Bold);
     auto* display = text->gameObject()->AddComponent<WeaponUI>();
@@ -204,15 +214,18 @@ void BuildExpedition01Hud() {
     BuildHealthBar(root);
     WeaponUI* display = BuildAmmoDisplay(root);
     Ref<PlayerController> shooter = player;
-    UiBuilder::SymbolButton("FireButton", root, {kScreen.x - 300, 60}, {240, 240}, "◎", "开火",
-                            kFireColour, [shooter] {
-                                if (shooter) shooter->FireWeapon();
-                            });
+    Vec2 screen = SizeOf(root);
+    Button* fire = UiBuilder::SymbolButton("FireButton", root, {screen.x - 300, 60}, {240, 240},
+                                           "◎", "开火", kFireColour, [shooter] {
+                                               if (shooter) shooter->FireWeapon();
+                                           });
+    static_cast<RectTransform*>(fire->transform())->SetAnchorsKeepingPlace({1, 0}, {1, 0});
     Backpack backpack = BuildBackpackPanel(root);
     Ref<CanvasGroup> panel = backpack.panel;
-    UiBuilder::SymbolButton("BackpackButton", root, {40, kScreen.y - 230}, {200, 120}, "▤", "背包",
-                            kButtonColour,
-                            [panel] { ShowPanel(panel, panel && panel->alpha == 0.0f); });
+    Button* open = UiBuilder::SymbolButton(
+        "BackpackButton", root, {40, screen.y - 230}, {200, 120}, "▤", "背包", kButtonColour,
+        [panel] { ShowPanel(panel, panel && panel->alpha == 0.0f); });
+    static_cast<RectTransform*>(open->transform())->SetAnchorsKeepingPlace({0, 1}, {0, 1});
     AddLoadout(root, backpack);
     WirePlayer(*player, backpack, display);
 }
@@ -237,7 +250,7 @@ void BuildExpedition01WeaponRange(BaseMazeGenerator* maze) {
     head->SetSharedMaterial(straw);
     head->transform()->SetLocalPosition({0, 0.34f, 0});
     head->transform()->SetLocalScale({0.28f, 0.28f, 0.28f});
-    target->AddComponent<EnemyHealth>();
+    target->AddComponent<EnemyHealth>()->deadbodyChestTemplate = MazeLevelTemplates::Body();
     target->AddComponent<PracticeTarget>()->maze = maze;
 }
 

@@ -3,6 +3,7 @@
 #include "src/content/AssetPictureCheck.h"
 #include "src/content/ItemCatalogueLoader.h"
 #include "src/content/LoadoutLoader.h"
+#include "src/content/LootTableLoader.h"
 #include "src/content/StoryCheck.h"
 #include "src/player/WeaponModelLibrary.h"
 
@@ -20,6 +21,11 @@ std::vector<LoadoutEntry>& LoadedLoadout() {
     return loadout;
 }
 
+LootTableLibrary& LoadedLootTables() {
+    static LootTableLibrary tables;
+    return tables;
+}
+
 }  // namespace
 
 // Files are loaded in the order their names are resolved: later ones refer to earlier ones.
@@ -34,6 +40,9 @@ void GameContent::Load(const std::filesystem::path& assetsFolder,
     std::filesystem::path loadoutFile = assetsFolder / "loadout.json";
     LoadedLoadout() =
         LoadoutLoader(LoadedItems().database).Load(loadoutFile, loadoutFile.string(), problems);
+    std::filesystem::path lootFile = assetsFolder / "loot-tables.json";
+    LoadedLootTables() =
+        LootTableLoader(LoadedItems().database).Load(lootFile, lootFile.string(), problems);
     StoryCheck::Run(assetsFolder / "stories", problems);
 }
 
@@ -43,6 +52,10 @@ const ItemCatalogue& GameContent::Items() {
 
 const std::vector<LoadoutEntry>& GameContent::Loadout() {
     return LoadedLoadout();
+}
+
+const LootTableLibrary& GameContent::LootTables() {
+    return LoadedLootTables();
 }
 
 }  // namespace satchel

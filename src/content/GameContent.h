@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "src/content/ItemCatalogue.h"
+#include "src/content/LootTableLibrary.h"
 #include "src/inventory/LoadoutEntry.h"
 
 namespace satchel {
@@ -22,6 +23,8 @@ public:
     static const ItemCatalogue& Items();
     /// The starting loadout of the last Load, every name known to Items().
     static const std::vector<LoadoutEntry>& Loadout();
+    /// The loot tables of the last Load, their rows resolved against the catalogue.
+    static const LootTableLibrary& LootTables();
 };
 
 }  // namespace satchel

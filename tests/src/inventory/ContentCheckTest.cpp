@@ -208,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                               WriteText(f / "items.json",
                                         text.substr(0, text.find("\"items\"")) + "\"items\": []}");
                               WriteText(f / "loadout.json", "{ \"items\": [] }");
+                              WriteText(f / "loot-tables.json", "{ \"lootTables\": [] }");
                           },
                           {"field 'items' in {dir}/items.json at the top level: the catalogue is "
                            "empty"}},
