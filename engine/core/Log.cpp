@@ -141,12 +141,18 @@ Log::Silence::~Silence() {
 bool Log::OpenFile(const std::string& path) {
     LogSinks& s = sinks();
     s.file.close();
-    std::error_code ignored;
-    if (std::filesystem::exists(path, ignored)) std::filesystem::rename(path, path + ".1", ignored);
-    s.file.open(path, std::ios::out | std::ios::trunc);
+    std::error_code kept;
+    if (std::filesystem::exists(path, kept)) std::filesystem::rename(path, path + ".1", kept);
+    // A previous log that cannot be moved is added to rather than overwritten.
+    s.file.open(path, std::ios::out | (kept ? std::ios::app : std::ios::trunc));
     if (!s.file.is_open()) {
         Error("cannot open the log file " + path);
         return false;
+    }
+    // Said once the file is open, so the line also lands in it.
+    if (kept) {
+        Warning("cannot keep the previous log as " + path + ".1 (" + kept.message() +
+                "); adding to it instead");
     }
     return true;
 }

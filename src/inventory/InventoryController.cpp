@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -123,8 +124,8 @@ Vec2 InventoryController::DrawnCentre() const {
     const InventoryItem* item = selectedItem.get();
     if (item && pointerKnown_ && pointerId_ >= 0)
         centre.y += touchLift + item->HEIGHT() * ItemGrid::tileSizeHeight * 0.5f;
-    return {std::clamp(centre.x, 0.0f, Canvas::kScreenSize.x),
-            std::clamp(centre.y, 0.0f, Canvas::kScreenSize.y)};
+    return {std::clamp(centre.x, 0.0f, Screen::size().x),
+            std::clamp(centre.y, 0.0f, Screen::size().y)};
 }
 
 // For a touch the grid that counts is the one under the item, not the one under the finger.

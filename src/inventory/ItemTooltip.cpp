@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -120,7 +121,7 @@ void ItemTooltip::PlaceBeside(const RectTransform& item) {
     rectTransform->SetPivot(kRightPivot);
     rectTransform->SetPosition(itemCorners[kTopRight]);
     Vec2 topRight = GetScreenPoint(rectTransform->GetWorldCorners()[kTopRight]);
-    if (topRight.x <= Canvas::kScreenSize.x) return;
+    if (topRight.x <= Screen::size().x) return;
     rectTransform->SetPivot(kLeftPivot);
     rectTransform->SetPosition(itemCorners[kTopLeft]);
     Log::Info("<color=yellow>[ItemTooltip]</color> 超出右边界，翻转到左侧。");
@@ -130,8 +131,8 @@ Routine ItemTooltip::ApplyScreenClamping() {
     auto corners = rectTransform->GetWorldCorners();
     Vec2 bottomLeft = GetScreenPoint(corners[kBottomLeft]);
     Vec2 topRight = GetScreenPoint(corners[kTopRight]);
-    float dx = EdgeShift(bottomLeft.x, topRight.x, Canvas::kScreenSize.x);
-    float dy = EdgeShift(bottomLeft.y, topRight.y, Canvas::kScreenSize.y);
+    float dx = EdgeShift(bottomLeft.x, topRight.x, Screen::size().x);
+    float dy = EdgeShift(bottomLeft.y, topRight.y, Screen::size().y);
     if (dx != 0.0f || dy != 0.0f) {
         Log::Info(Format("<color=green>[ItemTooltip]</color> 触发边界修正: X偏移 {0}, Y偏移 {1}",
                          dx, dy));
