@@ -4,8 +4,7 @@
 #include <map>
 
 #include "engine/core/Format.h"
-#include "engine/io/Files.h"
-#include "engine/io/Json.h"
+#include "src/content/ContentFile.h"
 #include "src/content/FieldReader.h"
 #include "src/inventory/ItemDatabase.h"
 
@@ -16,27 +15,25 @@ LootTableLoader::LootTableLoader(const ItemDatabase& items) : items_(items) {}
 LootTableLibrary LootTableLoader::Load(const std::filesystem::path& file,
                                        const std::string& sourceName,
                                        std::vector<std::string>& problems) const {
-    Result<std::string> text = Files::ReadAll(file);
-    if (!text.Ok()) {
-        problems.push_back(text.Error());
-        return {};
-    }
-    return Parse(text.Value(), sourceName, problems);
+    std::optional<nlohmann::ordered_json> root = ContentFile::Read(file, sourceName, problems);
+    return root ? Read(*root, sourceName, problems) : LootTableLibrary{};
 }
 
 LootTableLibrary LootTableLoader::Parse(std::string_view text, const std::string& sourceName,
                                         std::vector<std::string>& problems) const {
+    std::optional<nlohmann::ordered_json> root = ContentFile::Parse(text, sourceName, problems);
+    return root ? Read(*root, sourceName, problems) : LootTableLibrary{};
+}
+
+LootTableLibrary LootTableLoader::Read(const nlohmann::ordered_json& root,
+                                       const std::string& sourceName,
+                                       std::vector<std::string>& problems) const {
     LootTableLibrary library;
-    Result<nlohmann::ordered_json> root = Json::Parse(text, sourceName);
-    if (!root.Ok()) {
-        problems.push_back(root.Error());
-        return library;
-    }
-    if (!root.Value().is_object()) {
+    if (!root.is_object()) {
         problems.push_back(sourceName + ": expected an object with \"lootTables\"");
         return library;
     }
-    FieldReader top(root.Value(), sourceName, "the top level", problems);
+    FieldReader top(root, sourceName, "the top level", problems);
     const nlohmann::ordered_json* tables = top.Field("lootTables");
     top.ReportUnknownFields();
     if (!tables || !tables->is_array()) {

@@ -30,6 +30,8 @@ public:
                           std::vector<std::string>& problems) const;
 
 private:
+    LootTableLibrary Read(const nlohmann::ordered_json& root, const std::string& sourceName,
+                          std::vector<std::string>& problems) const;
     void ReadTables(const nlohmann::ordered_json& tables, const std::string& source,
                     LootTableLibrary& library, std::vector<std::string>& problems) const;
     LootTable ReadTable(FieldReader& fields, const std::string& source, const std::string& where,
