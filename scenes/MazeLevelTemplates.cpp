@@ -204,6 +204,19 @@ Template SafeBox(std::string password) {
     });
 }
 
+Template CodeNote(std::string code) {
+    return Template("CodeNote", [code](Transform* parent) {
+        auto paper = Material::Create(Color::white(), Shading::Unlit);
+        paper->mainTexture = SurfaceTextures::CodeNote(code);
+        auto* note = GameObject::Create("CodeNote", parent);
+        // Facing out of the dead end, a hair in front of the wall behind it.
+        MeshRenderer* sheet = Part(PrimitiveType::Quad, "Paper", note->transform(),
+                                   {0, 0.32f, -0.47f}, {0.5f, 0.19f, 1}, paper);
+        sheet->transform()->SetLocalEulerAngles({0, 180, 0});
+        return note;
+    });
+}
+
 Template Body() {
     static const auto cloth = Shared(Color::FromBytes(150, 48, 40));
     static const auto straw = Shared(Color::FromBytes(196, 170, 100));
