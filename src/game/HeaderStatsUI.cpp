@@ -9,24 +9,15 @@ namespace satchel {
 
 void HeaderStatsUI::Start() {
     if (TimeManager* days = TimeManager::Instance.get()) {
-        day_ = days->OnDayAdvanced.Subscribe([this] { ShowDay(); });
+        days->OnDayAdvanced.Subscribe(*this, [this] { ShowDay(); });
     }
     if (PlayerStats* stats = PlayerStats::Instance.get()) {
-        money_ = stats->OnMoneyChanged.Subscribe([this](int money) { ShowMoney(money); });
-        contribution_ = stats->OnContributionChanged.Subscribe(
-            [this](int points) { ShowContribution(points); });
-        stamina_ = stats->OnStaminaChanged.Subscribe([this](int stamina) { ShowStamina(stamina); });
+        stats->OnMoneyChanged.Subscribe(*this, [this](int money) { ShowMoney(money); });
+        stats->OnContributionChanged.Subscribe(*this,
+                                               [this](int points) { ShowContribution(points); });
+        stats->OnStaminaChanged.Subscribe(*this, [this](int stamina) { ShowStamina(stamina); });
     }
     Refresh();
-}
-
-void HeaderStatsUI::OnDestroy() {
-    if (TimeManager* days = TimeManager::Instance.get()) days->OnDayAdvanced.Unsubscribe(day_);
-    if (PlayerStats* stats = PlayerStats::Instance.get()) {
-        stats->OnMoneyChanged.Unsubscribe(money_);
-        stats->OnContributionChanged.Unsubscribe(contribution_);
-        stats->OnStaminaChanged.Unsubscribe(stamina_);
-    }
 }
 
 void HeaderStatsUI::Refresh() {

@@ -2,7 +2,6 @@
 // The home base header: day, money, contribution and stamina.
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace satchel {
@@ -21,18 +20,12 @@ public:
     void Refresh();
 
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void ShowDay();
     void ShowMoney(int money);
     void ShowContribution(int points);
     void ShowStamina(int stamina);
-
-    Subscription day_;
-    Subscription money_;
-    Subscription contribution_;
-    Subscription stamina_;
 };
 
 }  // namespace satchel

@@ -14,14 +14,10 @@ void PersistentUIRegistrar::Awake() {
 
 void PersistentUIRegistrar::Start() {
     if (TryRegister()) return;
-    sceneLoadedSubscription_ = SceneManager::sceneLoaded().Subscribe([this](const Scene&) {
+    sceneLoadedSubscription_ = SceneManager::sceneLoaded().Subscribe(*this, [this](const Scene&) {
         if (!isRegistered) TryRegister();
     });
     Log::Warning("[PersistentUIRegistrar] 开始时注册失败，将在每次场景加载时重试。");
-}
-
-void PersistentUIRegistrar::OnDestroy() {
-    StopListening();
 }
 
 void PersistentUIRegistrar::StopListening() {

@@ -22,7 +22,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     bool TryRegister();

@@ -57,16 +57,13 @@ void PlayerUIManager::Start() {
         Log::Error("[PlayerUIManager] 有未设置的界面引用，PlayerUIManager 无法工作。");
         return;
     }
-    working_ = true;
-    statsSubscriptions_ = {
-        stats->OnHealthChanged.Subscribe(
-            [this](int current, int max) { UpdateHealthBar(current, max); }),
-        stats->OnPlayerDamaged.Subscribe([this] { PlayHurtEffect(); }),
-        stats->OnPlayerDied.Subscribe([this] { OnPlayerDied(); }),
-    };
-    deathPanelConfirmButton->onClick.Subscribe([this] { OnDeathConfirmed(); });
-    settlementPanelConfirmButton->onClick.Subscribe([this] { OnSettlementConfirmed(); });
-    sceneLoadedSubscription_ = SceneManager::sceneLoaded().Subscribe([this](const Scene& scene) {
+    stats->OnHealthChanged.Subscribe(
+        *this, [this](int current, int max) { UpdateHealthBar(current, max); });
+    stats->OnPlayerDamaged.Subscribe(*this, [this] { PlayHurtEffect(); });
+    stats->OnPlayerDied.Subscribe(*this, [this] { OnPlayerDied(); });
+    deathPanelConfirmButton->onClick.Subscribe(*this, [this] { OnDeathConfirmed(); });
+    settlementPanelConfirmButton->onClick.Subscribe(*this, [this] { OnSettlementConfirmed(); });
+    SceneManager::sceneLoaded().Subscribe(*this, [this](const Scene& scene) {
         Log::Info("场景已切换至: " + scene.name + "，UI状态与计时器已重置。");
         ResetTimerAndState();
     });
@@ -75,16 +72,6 @@ void PlayerUIManager::Start() {
     SetShown(deathPanel, false);
     SetShown(settlementPanel, false);
     UpdateHealthBar(stats->CurrentHealth(), stats->MaxHealth());
-}
-
-void PlayerUIManager::OnDestroy() {
-    if (!working_) return;
-    SceneManager::sceneLoaded().Unsubscribe(sceneLoadedSubscription_);
-    PlayerStats* stats = PlayerStats::Instance.get();
-    if (!stats) return;
-    stats->OnHealthChanged.Unsubscribe(statsSubscriptions_[0]);
-    stats->OnPlayerDamaged.Unsubscribe(statsSubscriptions_[1]);
-    stats->OnPlayerDied.Unsubscribe(statsSubscriptions_[2]);
 }
 
 void PlayerUIManager::ResetTimerAndState() {

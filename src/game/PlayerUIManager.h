@@ -56,7 +56,6 @@ public:
     std::string ElapsedTimeText() const;
 
     void Start() override;
-    void OnDestroy() override;
 
 private:
     bool HasEveryReference() const;
@@ -67,10 +66,6 @@ private:
     void OnSettlementConfirmed();
     void ReturnHomeWithFullHealth();
     std::string LootValueText() const;
-
-    std::vector<Subscription> statsSubscriptions_;
-    Subscription sceneLoadedSubscription_;
-    bool working_ = false;
 };
 
 }  // namespace satchel
