@@ -12,6 +12,7 @@
 #include "src/containers/ChestController.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/ItemGrid.h"
+#include "src/inventory/TooltipManager.h"
 
 namespace satchel {
 
@@ -210,6 +211,10 @@ std::vector<ChestItemState> PlayerChestUIManager::ScanGrid(std::int32_t& reveale
 }
 
 void PlayerChestUIManager::CloseChestAndSaveChanges() {
+    if (TooltipManager* tooltips = TooltipManager::Instance.get()) {
+        Log::Info("关闭主界面时，强制隐藏提示框");
+        tooltips->HideTooltip();
+    }
     if (!IsInterfaceOpen()) return;
     StopRoutine(revealRoutine);
     revealRoutine = {};

@@ -52,6 +52,9 @@ void SafeBoxPasswordManager::InitializeButtons() {
     Replace(backButton, [self] {
         if (self) self->OnBackButtonClicked();
     });
+    Replace(deleteButton, [self] {
+        if (self) self->RemoveLastDigit();
+    });
 }
 
 // ---- opening and closing ----

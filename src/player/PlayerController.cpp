@@ -625,6 +625,7 @@ Routine PlayerController::AutoReload() {
     Log::Info("从背包中移除弹药盒...");
     FinishReload(weapon, box);
 }
+
 void PlayerController::ReloadWithItem(InventoryItem* ammoItem) {
     if (isReloading) {
         Log::Warning("换弹请求被拒绝：已在换弹中。");
