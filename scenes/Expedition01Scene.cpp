@@ -2,10 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSettings.h"
-#include "scenes/Expedition01Hud.h"
+#include "scenes/Expedition01Range.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PersistentBundle.h"
 #include "src/maze/UnifiedMazeGenerator.h"
+#include "src/player/PlayerController.h"
 
 namespace satchel {
 
@@ -45,9 +46,9 @@ void SetTheLight() {
 
 void BuildExpedition01Scene() {
     SetTheLight();
-    BuildPersistentBundle();
+    PlayerController* player = BuildPersistentBundle();
     UnifiedMazeGenerator* maze = BuildMaze();
-    BuildExpedition01Hud();
+    KeepMinimapOver(*player, *maze);
     BuildExpedition01WeaponRange(maze);
 }
 

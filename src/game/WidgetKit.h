@@ -55,12 +55,14 @@ Text* Label(const char* name, Transform* parent, const Spot& spot, const char* w
             const TextStyle& style, TextAnchor alignment = TextAnchor::MiddleLeft);
 /// A panel's or section's title, left-aligned.
 Text* Title(const char* name, Transform* parent, const Spot& spot, const char* words);
-/// A button with a large symbol above a caption, tinted by its style in each state.
+/// A button with a large symbol above a caption, tinted by its style in each state; a
+/// listener may be given now or subscribed later.
 Button* IconButton(const char* name, Transform* parent, const Spot& spot, const char* symbol,
-                   const char* caption, const ButtonStyle& style, std::function<void()> onClick);
+                   const char* caption, const ButtonStyle& style,
+                   std::function<void()> onClick = {});
 /// A button with one centred line of bold words.
 Button* TextButton(const char* name, Transform* parent, const Spot& spot, const char* words,
-                   const ButtonStyle& style, std::function<void()> onClick,
+                   const ButtonStyle& style, std::function<void()> onClick = {},
                    float wordsSize = UiTheme::label.size);
 
 }  // namespace WidgetKit

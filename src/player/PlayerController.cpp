@@ -1,6 +1,7 @@
 #include "src/player/PlayerController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -15,10 +16,12 @@
 #include "engine/render/Animator.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "src/game/PanelStack.h"
 #include "src/game/PlayerStats.h"
 #include "src/game/VectorText.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/ItemGrid.h"
+#include "src/maze/DoorController.h"
 #include "src/monsters/EnemyHealth.h"
 #include "src/player/BulletPoolManager.h"
 #include "src/player/WeaponStats.h"
@@ -86,6 +89,7 @@ Routine PlayerController::InitializePosition() {
         Vec3 spawn = mazeGenerator->GetPlayerSpawnPosition();
         targetGridPos = {spawn.x, 0.0f, spawn.z};
         transform()->SetPosition(targetGridPos);
+        FaceTheWayOut();
         Log::Info("迷宫生成完毕，玩家位置已设置。");
     } else {
         Log::Info("固定地图模式：使用场景中的初始位置。");
@@ -93,6 +97,17 @@ Routine PlayerController::InitializePosition() {
         co_await NextFrame();
     }
     positionInitialized = true;
+}
+
+// Arriving nose to a wall tells the player nothing: face the next cell of the way to the exit.
+void PlayerController::FaceTheWayOut() {
+    Vec2Int cell = mazeGenerator->WorldToGridPosition(targetGridPos);
+    std::optional<std::vector<Vec2Int>> path = mazeGenerator->FindPathFromPosition(cell);
+    if (!path || path->size() < 2) return;
+    Vec2Int step = (*path)[1] - cell;
+    float yaw = std::atan2(static_cast<float>(step.x), static_cast<float>(step.y)) * Mathf::Rad2Deg;
+    targetRotation = {0.0f, Mathf::Repeat(yaw, 360.0f), 0.0f};
+    transform()->SetRotation(Quat::Euler(targetRotation));
 }
 
 void PlayerController::OnSceneLoaded(const Scene& scene) {
@@ -109,6 +124,10 @@ void PlayerController::OnSceneLoaded(const Scene& scene) {
         positionInitialized = true;
     }
     ShowInterfaceFor(scene.name);
+}
+
+bool PlayerController::AtHome() const {
+    return SceneManager::GetActiveScene().name == kHomeBaseScene;
 }
 
 void PlayerController::ShowInterfaceFor(const std::string& sceneName) {
@@ -232,6 +251,57 @@ void PlayerController::Update() {
         weaponAnimator->SetBool("isMoving", !AtRest());
     UpdateWeaponDisplay();
     HandleKeyboard();
+    HandleActionKeys();
+}
+
+void PlayerController::HandleActionKeys() {
+    if (Input::GetKeyDown(useKey)) Use();
+    if (Input::GetKeyDown(fireKey)) FireWeapon();
+    if (Input::GetKeyDown(reloadKey) && !(turnDraggedItem && turnDraggedItem()))
+        ReloadFromBackpack();
+    if (Input::GetKeyDown(backpackKey)) ToggleBackpack();
+    // With no panel open, Escape is left to the pause menu.
+    if (Input::GetKeyDown(closePanelKey) && panelStack) panelStack->CloseTopmost();
+}
+
+// ---- use and panels ----
+
+void PlayerController::Use() {
+    if (!AtRest()) {
+        Log::Info("<color=grey>[PlayerController]</color> 移动或旋转中，无法使用。");
+        return;
+    }
+    Log::Info("<color=lightblue>[PlayerController]</color> 'Use'键按下，开始射线检测...");
+    Vec3 origin = transform()->position() + Vec3(0.0f, 0.01f, 0.0f);
+    Vec3 direction = Quat::Euler(targetRotation) * Vec3::forward();
+    std::optional<RaycastHit> hit = Physics::Raycast(origin, direction, useDistance);
+    if (hit && hit->collider->gameObject()->CompareTag("Door")) {
+        GameObject* object = hit->collider->gameObject();
+        Log::Info("<color=lightblue>[PlayerController]</color> 射线命中了一个带'Door'标签的物体: " +
+                  object->name);
+        if (auto* door = object->GetComponentInParent<DoorController>()) {
+            Log::Info(
+                "<color=green>[PlayerController]</color> 成功获取DoorController脚本，准备调用 "
+                "OpenDoor()。");
+            door->OpenDoor();
+        } else {
+            Log::Warning("<color=red>[PlayerController]</color> 物体 " + object->name +
+                         " 有 'Door' 标签，但没有在它或它的父物体上找到 DoorController 脚本！");
+        }
+        return;
+    }
+    Log::Info("<color=grey>[PlayerController]</color> 前方或下方没有可使用的物体。");
+}
+
+void PlayerController::ToggleBackpack() {
+    if (AtHome() || !panelStack || !PackageInHomeIsShowToPlayer) return;
+    panelStack->Toggle(*PackageInHomeIsShowToPlayer);
+}
+
+void PlayerController::CloseBackpack() {
+    if (AtHome() || !panelStack || !PackageInHomeIsShowToPlayer) return;
+    panelStack->Close(*PackageInHomeIsShowToPlayer);
+    PackageInHomeIsShowToPlayer->SetActive(false);
 }
 
 void PlayerController::HandleKeyboard() {
@@ -478,6 +548,24 @@ Routine PlayerController::AutoReload() {
     if (weapon) weapon->Reload();
     isReloading = false;
     Log::Info("<color=green>换弹完成！</color>");
+}
+
+void PlayerController::ReloadFromBackpack() {
+    if (!currentWeaponInstance) {
+        Log::Error("换弹失败：未装备武器。");
+        return;
+    }
+    // A whole box fills one magazine, so a full magazine would waste a box.
+    if (currentWeaponInstance->currentAmmo >= currentWeaponInstance->weaponData->maxAmmo) {
+        Log::Info("弹匣已满，无需换弹。");
+        return;
+    }
+    InventoryItem* box = FindAmmoInInventory(currentWeaponInstance->weaponData->ammoType);
+    if (!box) {
+        Log::Error("<color=red>换弹失败：在背包中没有找到匹配的弹药！</color>");
+        return;
+    }
+    ReloadWithItem(box);
 }
 
 void PlayerController::ReloadWithItem(InventoryItem* ammoItem) {

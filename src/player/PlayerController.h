@@ -1,6 +1,7 @@
 #pragma once
 // The player's avatar: steps and turns cell by cell, and re-arrives in every scene.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ namespace satchel {
 class Animator;
 class InventoryItem;
 class ItemGrid;
+class PanelStack;
 class WeaponStats;
 class WeaponUI;
 struct RaycastHit;
@@ -59,6 +61,25 @@ public:
     Ref<GameObject> miniMapObject;
     std::optional<std::vector<std::string>> scenesToShowMinimap;
 
+    // ---- actions and panels ----
+    /// Length of the use ray.
+    float useDistance = 0.8f;
+    /// Acts on what is straight ahead (the use action).
+    Key useKey = Key::F;
+    /// Fires the held weapon.
+    Key fireKey = Key::Space;
+    /// Reloads from the backpack, or turns the item being dragged.
+    Key reloadKey = Key::R;
+    /// Opens and closes the backpack panel.
+    Key backpackKey = Key::Tab;
+    /// Closes the topmost open panel.
+    Key closePanelKey = Key::Escape;
+    /// The panels open over the game, on the player canvas.
+    Ref<PanelStack> panelStack;
+    /// Set by the drag code: turns the item being dragged and returns true, or returns false
+    /// when nothing is dragged (the reload key then reloads).
+    std::function<bool()> turnDraggedItem;
+
     // ---- weapons ----
     /// Mounting point of the weapon model in the hand, under the camera.
     Ref<Transform> weaponHolder;
@@ -98,6 +119,15 @@ public:
     /// Reconnects the avatar to a newly loaded scene.
     void OnSceneLoaded(const Scene& scene);
 
+    /// The use action: acts on what stands straight ahead.
+    void Use();
+    /// Reloads the held weapon with the first matching box in the backpack.
+    void ReloadFromBackpack();
+    /// Opens the backpack panel when it is closed, closes it when open; it stays open at home.
+    void ToggleBackpack();
+    /// Closes the backpack panel (not at home, where it stays open).
+    void CloseBackpack();
+
     /// Puts the firearm's model in the hand with the item's stored cartridges.
     void EquipWeapon(InventoryItem* weaponItem);
     /// Takes the held model away, writing its cartridges back to the item.
@@ -127,6 +157,9 @@ private:
     bool CliffAhead(Vec3 direction) const;
     void Turn(float degrees);
     void HandleKeyboard();
+    void HandleActionKeys();
+    void FaceTheWayOut();
+    bool AtHome() const;
     void MovePlayer();
     void ShowInterfaceFor(const std::string& sceneName);
     static Vec3 RoundedAxis(Vec3 eulerDegrees, Vec3 axis);
