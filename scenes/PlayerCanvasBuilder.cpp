@@ -145,7 +145,7 @@ void BuildActions(Transform* controls, PlayerCanvas& handles, PlayerCanvasParts&
     handles.reloadButton = WidgetKit::IconButton(
         "ReloadButton", actions, At({0, 0}, {kSmall, kSmall}), "⇅", "换弹", UiTheme::controlButton);
     handles.useButton = WidgetKit::IconButton("UseButton", actions,
-                                              At({0, kSmall + UiTheme::gap}, {kSmall, kSmall}), "✋",
+                                              At({0, kSmall + UiTheme::gap}, {kSmall, kSmall}), "☞",
                                               "使用", UiTheme::useButton);
     Text* ammo =
         WidgetKit::Label("AmmoDisplay", actions,
