@@ -166,8 +166,13 @@ void World::RunStarts() {
 void World::RunFixedSteps() {
     fixedAccumulator_ += Time::deltaTime;
     float frameDelta = Time::deltaTime;
-    // A small tolerance keeps float drift from skipping a step that is due.
-    while (fixedAccumulator_ >= Time::fixedDeltaTime - 1e-6f && Time::fixedDeltaTime > 0.0f) {
+    // Frames come at the fixed step's own rate, give or take the pacer's wobble. A step that
+    // is due within a quarter of its length runs now, so such a frame runs exactly one step
+    // and what the fixed step moves moves on every frame; the time borrowed stays in the
+    // accumulator, so the steps keep up with game time in the long run.
+    constexpr float kEarlyPart = 0.25f;
+    while (Time::fixedDeltaTime > 0.0f &&
+           fixedAccumulator_ >= Time::fixedDeltaTime * (1.0f - kEarlyPart)) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         Time::fixedTime += Time::fixedDeltaTime;
         Time::deltaTime = Time::fixedDeltaTime;
@@ -314,10 +319,24 @@ void World::DontDestroyOnLoad(GameObject* object) {
 }
 
 void World::UnloadSceneObjects() {
-    for (GameObject* go : AllObjects()) {
-        if (go->alive() && !go->transform()->parent() && go->scene_ != PersistentScene)
-            DestroyNow(go);
+    DestroyRoots([](const GameObject& root) { return root.scene_ != PersistentScene; });
+}
+
+void World::DestroyRoots(const std::function<bool(const GameObject&)>& matches) {
+    // OnDisable and OnDestroy may create objects (a death effect, a loot drop); they belong
+    // to the scene going away, so the sweep repeats until none is left.
+    constexpr int kMostPasses = 100;
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        std::vector<GameObject*> roots;
+        for (GameObject* go : AllObjects()) {
+            if (!go->transform()->parent() && matches(*go)) roots.push_back(go);
+        }
+        if (roots.empty()) return;
+        for (GameObject* root : roots) {
+            if (root->alive()) DestroyNow(root);
+        }
     }
+    Log::Error("Objects kept creating objects while being destroyed; the rest are left.");
 }
 
 // ---- subsystems and reset ----
@@ -331,9 +350,7 @@ void World::AddResetHandler(std::function<void()> handler) {
 }
 
 void World::Reset() {
-    for (GameObject* go : AllObjects()) {
-        if (go->alive() && !go->transform()->parent()) DestroyNow(go);
-    }
+    DestroyRoots([](const GameObject&) { return true; });
     routines_.Clear();
     pendingObjects_.clear();
     pendingComponents_.clear();

@@ -102,6 +102,8 @@ private:
     void ProcessDestroyQueue();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
+    /// Destroys the matching roots, again and again while destroying them makes new ones.
+    void DestroyRoots(const std::function<bool(const GameObject&)>& matches);
     void Collect();
 
     struct PendingDestroy {

@@ -109,6 +109,7 @@ void InventoryItem::RotateInGrid(ItemGrid& grid) {
     grid.PlaceItem(*this, to.x, to.y);
     Vec2 local = grid.CalculatePositionOnGrid(*this, to.x, to.y);
     transform()->SetLocalPosition({local.x, local.y, 0.0f});
+    OnRotatedInGrid.Raise(this);
     Log::Info(Format("<color=green>[Rotate]</color> 物品 '{0}' 旋转成功！新位置: ({1}, {2})",
                      ObjectName(), to.x, to.y));
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "src/inventory/GridItem.h"
@@ -39,6 +40,9 @@ public:
     Ref<GameObject> unrevealedVisuals;
     /// Shown while being revealed.
     Ref<GameObject> revealingVisuals;
+    /// Raised after the item turned in its grid (it may have shifted and was put back under
+    /// the grid's rectangle), so whoever is dragging it can rebuild its layout.
+    Event<InventoryItem*> OnRotatedInGrid;
 
     /// Takes the item's kind: fills a new firearm, shows the icon, tints the background and
     /// sizes the rectangle to the unturned footprint.

@@ -131,7 +131,7 @@ bool ItemGrid::PlaceItem(InventoryItem& item, std::int32_t posX, std::int32_t po
                   overlapItem->ObjectName());
         ClearGridReference(*overlapItem);
     }
-    FinishMove(item, posX, posY);
+    FinishMove(item, decision.place.x, decision.place.y);
     return true;
 }
 

@@ -367,8 +367,8 @@ void PlayerController::DropHeldWeapon() {
 }
 
 // A reload belongs to the weapon that started it: once that weapon leaves the hand the
-// reload is dropped, so it neither stays pending nor refills another weapon. A box taken
-// by an automatic reload is already spent.
+// reload is dropped, so it neither stays pending nor refills another weapon, and its box
+// stays where it lies.
 void PlayerController::CancelReload() {
     if (!isReloading) return;
     StopRoutine(reloading_);
@@ -525,7 +525,7 @@ Routine PlayerController::AutoReload() {
     isReloading = true;
     Log::Info("武器需要弹药类型: '" + calibre + "'。开始在背包中搜索...");
     Log::Info("子弹用尽！正在背包中寻找匹配的弹药...");
-    InventoryItem* box = FindAmmoInInventory(calibre);
+    Ref<InventoryItem> box = FindAmmoInInventory(calibre);
     if (!box) {
         Log::Error("<color=red>换弹失败：在背包中没有找到匹配的弹药！</color>");
         isReloading = false;
@@ -539,15 +539,11 @@ Routine PlayerController::AutoReload() {
     } else {
         Log::Warning("weaponAnimator 为空，无法播放换弹动画。");
     }
-    Log::Info("从背包中移除弹药盒...");
-    if (ItemGrid* grid = box->parentGrid.get()) grid->ClearGridReference(*box);
-    Destroy(box->gameObject());
     Log::Info(Format("等待换弹时间: {0} 秒...", reloadTime));
     co_await Seconds(reloadTime);
     Log::Info("换弹时间到，更新武器弹药...");
-    if (weapon) weapon->Reload();
-    isReloading = false;
-    Log::Info("<color=green>换弹完成！</color>");
+    Log::Info("从背包中移除弹药盒...");
+    FinishReload(weapon, box);
 }
 
 void PlayerController::ReloadFromBackpack() {
@@ -596,15 +592,22 @@ Routine PlayerController::ReloadRoutine(Ref<InventoryItem> ammoToConsume) {
     isReloading = true;
     if (weaponAnimator) weaponAnimator->SetTrigger("Reload");
     co_await Seconds(reloadTime);
-    if (weapon) weapon->Reload();
-    if (ammoToConsume) {
-        Log::Info("从背包移除已消耗的弹药盒: " + ammoToConsume->data->itemName);
-        if (ItemGrid* grid = ammoToConsume->parentGrid.get()) {
-            grid->ClearGridReference(*ammoToConsume);
-            Destroy(ammoToConsume->gameObject());
-        }
-    }
+    if (ammoToConsume) Log::Info("从背包移除已消耗的弹药盒: " + ammoToConsume->data->itemName);
+    FinishReload(weapon, ammoToConsume);
+}
+
+// The box is spent only here, when the magazine is filled: a reload stopped during the wait
+// (the weapon left the hand) costs nothing. A box that vanished meanwhile fills nothing.
+void PlayerController::FinishReload(const Ref<WeaponStats>& weapon, const Ref<InventoryItem>& box) {
     isReloading = false;
+    if (!weapon) return;
+    if (!box) {
+        Log::Error("换弹失败：弹药盒在换弹过程中消失了。");
+        return;
+    }
+    weapon->Reload();
+    if (ItemGrid* grid = box->parentGrid.get()) grid->ClearGridReference(*box);
+    Destroy(box->gameObject());
     Log::Info("<color=green>换弹完成！</color>");
 }
 

@@ -136,7 +136,7 @@ public:
     void FireWeapon();
     /// Draws a trail growing from the muzzle to where the shot ended.
     void GenerateTrailWithTween(Vec3 startPos, Vec3 endPos);
-    /// Reloads from the first matching box in the backpack, consuming it before the wait.
+    /// Reloads from the first matching box in the backpack, consumed when the reload ends.
     Routine AutoReload();
     /// The first ammunition item of this calibre in the backpack grids, or nullptr.
     InventoryItem* FindAmmoInInventory(const std::string& requiredAmmoType) const;
@@ -167,6 +167,7 @@ private:
     void ConnectWeaponSlot();
     void DropHeldWeapon();
     void CancelReload();
+    void FinishReload(const Ref<WeaponStats>& weapon, const Ref<InventoryItem>& box);
     Vec3 TrailStart() const;
     Vec3 WalkShot(const std::vector<RaycastHit>& hits, Vec3 trailEnd) const;
     void UpdateWeaponDisplay();

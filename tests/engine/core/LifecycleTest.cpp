@@ -36,7 +36,7 @@ TEST_F(LifecycleTest, FirstFrameRunsAwakeEnableStartThenFrameHooksInOrder) {
 }
 
 TEST_F(LifecycleTest, FixedUpdateRunsOncePerFixedStep) {
-    HeadlessRunner slow(0.05f);  // 2.5 fixed steps a frame
+    HeadlessRunner slow(2.5f / 60.0f);  // 2.5 fixed steps a frame
     Make("a")->recordFrames = true;
     slow.Step(2);
     EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "a.FixedUpdate"), 5);
