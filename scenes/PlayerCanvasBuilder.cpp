@@ -58,7 +58,7 @@ ItemGrid* Section(const char* name, const char* title, Transform* panel, float& 
     Vec2 size{width * kTile, height * kTile};
     top -= kSectionTitle;
     WidgetKit::Label("Title", panel, At({kPanelPadding, top}, {size.x, kSectionTitle}), title,
-                     UiTheme::label);
+                     UiTheme::heading);
     top -= size.y;
     RectTransform* rect = CentredBox(name, panel, {kPanelPadding, top}, size);
     rect->gameObject()->AddComponent<Image>()->color = UiTheme::cellWell;

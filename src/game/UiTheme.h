@@ -76,8 +76,10 @@ struct UiTheme {
     static constexpr TextStyle caption{30.0f, quietWords, false};
     /// Ordinary labels.
     static constexpr TextStyle label{34.0f, words, false};
-    /// Panel and section titles.
+    /// Panel titles.
     static constexpr TextStyle title{44.0f, accent, true};
+    /// Titles of the sections inside a panel.
+    static constexpr TextStyle heading{34.0f, accent, true};
     /// Numbers the player reads at a glance (ammunition, health).
     static constexpr TextStyle number{44.0f, words, true};
     /// A symbol's size as a share of its button's height.
