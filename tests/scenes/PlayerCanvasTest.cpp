@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/PersistentBundle.h"
 #include "scenes/Scenes.h"
 #include "src/content/GameContent.h"
 #include "src/game/PlayerCanvas.h"
@@ -159,6 +160,26 @@ TEST_F(PlayerCanvasTest, FAndTheUseButtonAskTheAvatarToUse) {
     Tap(Key::F);
     canvas->useButton->Press();
     EXPECT_EQ(Log::Count("'Use'键按下，开始射线检测..."), 2);
+}
+
+// At home the backpack stays open for sorting the haul: no controls, no close button, and Tab
+// leaves it alone. Back on a map everything turns round again.
+TEST_F(PlayerCanvasTest, AtHomeTheBackpackStaysOpenAndTheControlsHide) {
+    Arrive();
+    SceneManager::Register("BaseHomeAndWorldMap", [] { BuildPersistentBundle(); });
+    ASSERT_TRUE(SceneManager::LoadSceneNow("BaseHomeAndWorldMap"));
+    runner.Step(2);
+    EXPECT_TRUE(BackpackOpen());
+    EXPECT_FALSE(player->moveInterface->activeSelf());
+    EXPECT_FALSE(player->packageCloseButton->activeSelf());
+    Tap(Key::Tab);
+    Tap(Key::Escape);
+    EXPECT_TRUE(BackpackOpen());
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Expedition01"));
+    runner.Step(2);
+    EXPECT_FALSE(BackpackOpen());
+    EXPECT_TRUE(player->moveInterface->activeSelf());
+    EXPECT_TRUE(player->packageCloseButton->activeSelf());
 }
 
 // Every arrival faces the next cell of the way out, never a wall.
