@@ -14,6 +14,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenArea.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -53,7 +54,8 @@ constexpr Color kPathGlow = Color::FromBytes(110, 230, 210);
 constexpr Color kPanel = Color::FromBytes(12, 14, 22, 215);
 constexpr float kWallHeight = 1.1f;
 // The minimap's corner of the screen, as fractions of it.
-constexpr Rect kMinimapArea{0.785f, 0.60f, 0.19f, 0.34f};
+// The minimap hangs in the top-right corner, whatever the screen's shape.
+constexpr ScreenArea kMinimapArea{{1, 1}, {-48, -65}, {365, 367}};
 
 Vec3 CellCentre(int column, int row) {
     return {static_cast<float>(column) - 7.0f, 0.0f, static_cast<float>(row)};
@@ -167,7 +169,7 @@ void BuildCameras() {
 
     auto* minimap = GameObject::Create("MiNiMapCamera")->AddComponent<Camera>();
     minimap->depth = 1;
-    minimap->rect = kMinimapArea;
+    minimap->screenArea = kMinimapArea;
     minimap->orthographic = true;
     minimap->orthographicSize = 7.2f;
     minimap->backgroundColor = Color::FromBytes(10, 12, 18);
@@ -188,17 +190,20 @@ void BuildStartButton(Transform* panel) {
 // A thin frame around the minimap's corner of the screen.
 void BuildMinimapFrame(Transform* canvas) {
     const float edge = 4.0f;
-    Vec2 low{kMinimapArea.x * 1920.0f, kMinimapArea.y * 1080.0f};
-    Vec2 size{kMinimapArea.width * 1920.0f, kMinimapArea.height * 1080.0f};
-    Transform* frame = WidgetKit::Box("MinimapFrame", canvas,
-                                      At(low - Vec2{edge, edge}, size + Vec2{2 * edge, 2 * edge}));
-    WidgetKit::Rim(frame, size + Vec2{2 * edge, 2 * edge}, edge, UiTheme::accent);
-    Label("MinimapCaption", canvas, At({low.x, low.y - 52}, {size.x, 40}), "迷宫地图",
-          UiTheme::caption, TextAnchor::MiddleCenter);
+    // The frame reaches `edge` beyond the map on every side; the map hangs on its top-right.
+    const Vec2 outline{2 * edge, 2 * edge};
+    Transform* frame = WidgetKit::Box(
+        "MinimapFrame", canvas,
+        {kMinimapArea.anchor, kMinimapArea.offset + outline * 0.5f, kMinimapArea.size + outline});
+    WidgetKit::Rim(frame, kMinimapArea.size + outline, edge, UiTheme::accent);
+    Label("MinimapCaption", frame, {WidgetKit::kBottomLeft, {0, -52}, {kMinimapArea.size.x, 40}},
+          "迷宫地图", UiTheme::caption, TextAnchor::MiddleCenter);
 }
 
 void BuildTitleCard() {
-    Transform* canvas = Canvas::Create("TitleCanvas")->transform();
+    Canvas* titleCanvas = Canvas::Create("TitleCanvas");
+    titleCanvas->fitsSafeArea = true;  // the minimap's frame hangs on the safe area, as its camera
+    Transform* canvas = titleCanvas->transform();
     Transform* panel = Fill("Panel", canvas, At({0, 0}, {760, 1080}), kPanel)->transform();
     Fill("Accent", panel, At({756, 0}, {4, 1080}), UiTheme::accent.WithAlpha(0.8f));
     Label("Title", panel, At({108, 640}, {620, 300}), "背包", {210, UiTheme::accent, true});

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "scenes/MazeLevelTemplates.h"
 #include "scenes/ShotEffects.h"
 #include "src/maze/BaseMazeGenerator.h"
 #include "src/monsters/EnemyHealth.h"
@@ -32,7 +33,7 @@ void BuildExpedition01WeaponRange(BaseMazeGenerator* maze) {
     head->SetSharedMaterial(straw);
     head->transform()->SetLocalPosition({0, 0.34f, 0});
     head->transform()->SetLocalScale({0.28f, 0.28f, 0.28f});
-    target->AddComponent<EnemyHealth>();
+    target->AddComponent<EnemyHealth>()->deadbodyChestTemplate = MazeLevelTemplates::Body();
     target->AddComponent<PracticeTarget>()->maze = maze;
 }
 

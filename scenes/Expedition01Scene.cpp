@@ -7,10 +7,14 @@
 #include "scenes/PersistentBundle.h"
 #include "src/maze/UnifiedMazeGenerator.h"
 #include "src/player/PlayerController.h"
+#include "src/props/DeadEndPlacer.h"
 
 namespace satchel {
 
 namespace {
+
+// The fixed code of this map's safe box, a setting of the map like its size.
+constexpr const char* kSafeBoxPassword = "730615";
 
 UnifiedMazeGenerator* BuildMaze() {
     auto* maze = GameObject::Create("MazeGenerator")->AddComponent<UnifiedMazeGenerator>();
@@ -28,6 +32,13 @@ UnifiedMazeGenerator* BuildMaze() {
     maze->chestSettings = {{MazeLevelTemplates::Chest(), 10.0f}};
     maze->chestSpawnProbability = 0.6f;
     return maze;
+}
+
+// The map's one safe box, in the dead end nearest to the entrance.
+void PlaceSafeBox(UnifiedMazeGenerator* maze) {
+    auto* placer = GameObject::Create("SafeBoxPlacer")->AddComponent<DeadEndPlacer>();
+    placer->maze = maze;
+    placer->objectTemplate = MazeLevelTemplates::SafeBox(kSafeBoxPassword);
 }
 
 // A dim underground light: a low sun for shape, a soft sky so that shaded walls still read,
@@ -49,6 +60,7 @@ void BuildExpedition01Scene() {
     PlayerController* player = BuildPersistentBundle();
     UnifiedMazeGenerator* maze = BuildMaze();
     KeepMinimapOver(*player, *maze);
+    PlaceSafeBox(maze);
     BuildExpedition01WeaponRange(maze);
 }
 

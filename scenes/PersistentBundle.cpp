@@ -6,10 +6,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenArea.h"
 #include "engine/ui/Button.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PlayerCanvasBuilder.h"
 #include "scenes/ShotEffects.h"
+#include "src/content/GameContent.h"
 #include "src/game/PlayerCanvas.h"
 #include "src/game/PlayerStats.h"
 #include "src/inventory/InventoryItemTemplate.h"
@@ -26,8 +28,8 @@ namespace {
 
 constexpr float kEyeHeight = 0.3f;
 constexpr unsigned kMinimapMask = 1u << MazeLevelTemplates::MinimapLayer;
-// The minimap's corner of the screen, square on the 1920 × 1080 canvas.
-constexpr Rect kMinimapArea{0.79f, 0.6f, 0.195f, 0.3467f};
+// The minimap's square in the top-right corner of the screen, whatever its shape.
+constexpr ScreenArea kMinimapArea{{1, 1}, {-29, -58}, {374, 374}};
 
 void BuildEyeCamera(Transform* avatar) {
     auto* eye = GameObject::Create("Main Camera", avatar);
@@ -66,8 +68,10 @@ void BuildMinimapRim(Transform* minimap) {
     rim->cullingMask = 0;
     rim->depth = 0.9f;
     rim->backgroundColor = Color::FromBytes(214, 180, 104);
-    rim->rect = {kMinimapArea.x - kRim / 1920.0f, kMinimapArea.y - kRim / 1080.0f,
-                 kMinimapArea.width + 2 * kRim / 1920.0f, kMinimapArea.height + 2 * kRim / 1080.0f};
+    ScreenArea around = kMinimapArea;
+    around.offset += Vec2{kRim, kRim};  // the corner it hangs on is the top-right one
+    around.size += Vec2{2 * kRim, 2 * kRim};
+    rim->screenArea = around;
 }
 
 GameObject* BuildMinimap(Transform* avatar) {
@@ -78,7 +82,7 @@ GameObject* BuildMinimap(Transform* avatar) {
     camera->orthographic = true;
     camera->orthographicSize = 5.5f;
     camera->depth = 1.0f;
-    camera->rect = kMinimapArea;
+    camera->screenArea = kMinimapArea;
     camera->cullingMask = (1u << Layers::Default) | kMinimapMask;
     camera->backgroundColor = Color::FromBytes(12, 14, 20);
     auto* follow = cameraObject->AddComponent<TopDownFollow>();
@@ -138,20 +142,9 @@ void WireInterface(PlayerController& player, const PlayerCanvasParts& parts) {
 void AddLoadout(Transform* canvas, const PlayerCanvasParts& parts) {
     auto* loadout = GameObject::Create("StartingLoadout", canvas)->AddComponent<StartingLoadout>();
     loadout->itemTemplate = InventoryItemTemplate::Create();
-    ItemGrid* pack = parts.pack;
-    ItemGrid* rig = parts.chestRig;
-    loadout->entries = {
-        {"P17手枪", parts.weaponSlot, 0, 0},
-        {"9mm弹药盒", pack, 0, 0},
-        {"9mm弹药盒", pack, 1, 0},
-        {"5.56mm弹匣", pack, 2, 0, true},
-        {"矿泉水", pack, 4, 0},
-        {"金条", pack, 0, 1},
-        {"青花瓷瓶", pack, 2, 2, true},
-        {"绷带", pack, 5, 2},
-        {"急救包", rig, 0, 0},
-        {"压缩饼干", rig, 2, 0},
-    };
+    loadout->itemDatabase = &GameContent::Items().database;
+    loadout->grids = {parts.weaponSlot, parts.chestRig, parts.pack};
+    loadout->entries = GameContent::Loadout();
 }
 
 void BuildAvatar() {

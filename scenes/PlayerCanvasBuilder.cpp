@@ -15,6 +15,7 @@
 #include "src/game/WidgetKit.h"
 #include "src/inventory/InventoryItemTemplate.h"
 #include "src/inventory/ItemGrid.h"
+#include "src/inventory/PlayerGrids.h"
 #include "src/inventory/RarityColorManager.h"
 #include "src/player/WeaponUI.h"
 
@@ -40,7 +41,7 @@ constexpr float kPanelInset = 14.0f;
 constexpr float kPanelPadding = 24.0f;
 constexpr float kSectionTitle = 44.0f;
 constexpr float kSectionGap = 8.0f;
-constexpr float kPackColumns = 6;
+constexpr float kPackColumns = PlayerGridShapeOf(PlayerGrid::Backpack).width;
 constexpr Vec2 kPanelSize{kPackColumns * kTile + 2 * kPanelPadding, 1080.0f - 2 * kPanelInset};
 
 /// A rectangle with its pivot at its centre (as item grids need), by its bottom-left corner.
@@ -53,8 +54,11 @@ RectTransform* CentredBox(const char* name, Transform* parent, Vec2 corner, Vec2
 
 /// A grid of width × height cells with its title above; `top` is the title's upper edge.
 /// Returns the grid; `top` moves below it.
-ItemGrid* Section(const char* name, const char* title, Transform* panel, float& top, int width,
-                  int height, GridType type) {
+ItemGrid* Section(const char* name, const char* title, Transform* panel, float& top,
+                  PlayerGrid kind) {
+    const PlayerGridShape& shape = PlayerGridShapeOf(kind);
+    const int width = shape.width;
+    const int height = shape.height;
     Vec2 size{width * kTile, height * kTile};
     top -= kSectionTitle;
     WidgetKit::Label("Title", panel, At({kPanelPadding, top}, {size.x, kSectionTitle}), title,
@@ -73,10 +77,10 @@ ItemGrid* Section(const char* name, const char* title, Transform* panel, float& 
     auto* grid = rect->gameObject()->AddComponent<ItemGrid>();
     grid->gridSizeWidth = width;
     grid->gridSizeHeight = height;
-    grid->allowedItemType = type;
+    grid->allowedItemType = shape.type;
     grid->itemTemplate = InventoryItemTemplate::Create();
     grid->itemDatabase = &GameContent::Items().database;
-    if (type == GridType::Any) rect->gameObject()->tag = "PlayerInventoryGrid";
+    if (shape.type == GridType::Any) rect->gameObject()->tag = "PlayerInventoryGrid";
     return grid;
 }
 
@@ -85,10 +89,10 @@ void BuildBackpackPanel(Transform* parent, PlayerCanvas& handles, PlayerCanvasPa
                                         {kTopLeft, {kPanelInset, -kPanelInset}, kPanelSize})
                            ->transform();
     float top = kPanelSize.y - kPanelPadding * 0.5f;
-    parts.weaponSlot = Section("WeaponSlotGrid", "武器栏", panel, top, 4, 2, GridType::FirearmOnly);
-    parts.chestRig = Section("ChestRigGrid", "胸挂", panel, top, 4, 1, GridType::Any);
+    parts.weaponSlot = Section("WeaponSlotGrid", "武器栏", panel, top, PlayerGrid::WeaponSlot);
+    parts.chestRig = Section("ChestRigGrid", "胸挂", panel, top, PlayerGrid::ChestRig);
     const float rigBottom = top + kSectionGap;
-    parts.pack = Section("BackpackGrid", "背包", panel, top, 6, 3, GridType::Any);
+    parts.pack = Section("BackpackGrid", "背包", panel, top, PlayerGrid::Backpack);
 
     constexpr Vec2 kCloseSize{200, 110};
     RectTransform* close = WidgetKit::Box(
@@ -99,7 +103,8 @@ void BuildBackpackPanel(Transform* parent, PlayerCanvas& handles, PlayerCanvasPa
 
     // Beside the weapon slot and the rig, below the close button: room for what the backpack
     // shows about itself (its value, a sell zone).
-    float sideLeft = kPanelPadding + 4 * kTile + UiTheme::spacing;
+    float sideLeft =
+        kPanelPadding + PlayerGridShapeOf(PlayerGrid::WeaponSlot).width * kTile + UiTheme::spacing;
     float sideTop = kPanelSize.y - kPanelPadding - kCloseSize.y - UiTheme::gap;
     handles.backpackSideArea = WidgetKit::Box(
         "BackpackSideArea", panel,
@@ -193,6 +198,7 @@ void AddRarityColours(Transform* root) {
 
 PlayerCanvasParts BuildPlayerCanvas() {
     Canvas* canvas = Canvas::Create("PlayerCanvaAllCollect", 10);
+    canvas->fitsSafeArea = true;
     DontDestroyOnLoad(canvas->gameObject());
     GameObject* root = canvas->gameObject();
     auto* handles = root->AddComponent<PlayerCanvas>();

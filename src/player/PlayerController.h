@@ -18,9 +18,11 @@
 namespace satchel {
 
 class Animator;
+class Collider;
 class InventoryItem;
 class ItemGrid;
 class PanelStack;
+class PlayerChestUIManager;
 class WeaponStats;
 class WeaponUI;
 struct RaycastHit;
@@ -54,6 +56,12 @@ public:
     Vec3 targetRotation;
     bool isBouncing = false;
 
+    // ---- use ----
+    /// The chest window, looked up before the first frame.
+    Ref<PlayerChestUIManager> playerChestUIManager;
+    /// Length of the forward use ray.
+    float useDistance = 0.8f;
+
     // ---- scene arrival ----
     Ref<GameObject> moveInterface;
     Ref<GameObject> PackageInHomeIsShowToPlayer;
@@ -62,8 +70,6 @@ public:
     std::optional<std::vector<std::string>> scenesToShowMinimap;
 
     // ---- actions and panels ----
-    /// Length of the use ray.
-    float useDistance = 0.8f;
     /// Acts on what is straight ahead (the use action).
     Key useKey = Key::F;
     /// Fires the held weapon.
@@ -119,8 +125,13 @@ public:
     /// Reconnects the avatar to a newly loaded scene.
     void OnSceneLoaded(const Scene& scene);
 
-    /// The use action: acts on what stands straight ahead.
+    /// The use action: closes an open chest window, or acts on the scene trigger, door or
+    /// chest straight ahead, or else on a body lying underfoot.
     void Use();
+    /// Puts every backpack item and the held weapon back where its grid says it lies.
+    void ForceRefreshPlayerInventory();
+    /// Puts the items of one grid back where the grid says they lie, turned as they are.
+    void RefreshInventoryGrid(ItemGrid* grid);
     /// Reloads the held weapon with the first matching box in the backpack.
     void ReloadFromBackpack();
     /// Opens the backpack panel when it is closed, closes it when open; it stays open at home.
@@ -162,6 +173,10 @@ private:
     bool AtHome() const;
     void MovePlayer();
     void ShowInterfaceFor(const std::string& sceneName);
+    void ConnectChestWindow();
+    std::optional<RaycastHit> UseRay(Vec3 origin, Vec3 direction, float length) const;
+    bool UseAhead(Collider& hit);
+    bool LootBodyBelow();
     static Vec3 RoundedAxis(Vec3 eulerDegrees, Vec3 axis);
 
     void ConnectWeaponSlot();

@@ -93,7 +93,9 @@ TEST_F(MazePopulationTest, MonsterCountRules) {
         ASSERT_EQ(static_cast<int>(Built("Monster").size()), c.want) << c.width << "x" << c.height;
         EXPECT_EQ(static_cast<int>(generator->activeMonsters.size()), c.want);
         const auto& path = generator->solutionPath;
-        for (auto& monster : generator->activeMonsters) {
+        for (auto& inhabitant : generator->activeMonsters) {
+            auto* monster = dynamic_cast<MonsterController*>(inhabitant.get());
+            ASSERT_NE(monster, nullptr);
             Vec2Int cell = monster->currentGridPosition;
             EXPECT_NE(std::find(path.begin() + 1, path.end() - 1, cell), path.end() - 1);
             EXPECT_FLOAT_EQ(monster->transform()->position().y, 1.0f);

@@ -141,6 +141,32 @@ TEST_F(UnifiedMazeGeneratorTest, GridAndWorldRoundTripAndClamp) {
     EXPECT_EQ(generator->GetPlayerSpawnPosition(), generator->GridToWorldPosition({3, 1}));
 }
 
+TEST_F(UnifiedMazeGeneratorTest, EntranceAndExitKeepTheirTemplatesRotationAndScale) {
+    auto turned = [](const std::string& name) {
+        return Template(name, [name](Transform* parent) {
+            auto* end = GameObject::Create(name, parent);
+            end->transform()->SetLocalEulerAngles({0, 90, 0});
+            end->transform()->SetLocalScale({2, 1, 2});
+            return end;
+        });
+    };
+    generator->width = generator->height = 7;
+    generator->entranceTemplate = turned("Entrance");
+    generator->exitTemplate = turned("Exit");
+    generator->GenerateMaze();
+    struct Case {
+        const char* name;
+        Vec2Int cell;
+    };
+    for (const Case& end : {Case{"Entrance", generator->entrance}, Case{"Exit", generator->exit}}) {
+        ASSERT_EQ(Built(end.name).size(), 1u) << end.name;
+        Transform* placed = Built(end.name)[0];
+        EXPECT_EQ(placed->position(), generator->GridToWorldPosition(end.cell)) << end.name;
+        EXPECT_NEAR(placed->eulerAngles().y, 90.0f, 1e-3f) << end.name;
+        EXPECT_EQ(placed->localScale(), (Vec3{2, 1, 2})) << end.name;
+    }
+}
+
 TEST_F(UnifiedMazeGeneratorTest, SeededMazeMatchesItsStoredPicture) {
     generator->width = generator->height = 15;
     generator->GenerateMaze();
