@@ -22,6 +22,7 @@
 #include "src/game/PlayerStats.h"
 #include "src/game/SceneTrigger.h"
 #include "src/game/VectorText.h"
+#include "src/inventory/InventoryController.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/ItemGrid.h"
 #include "src/maze/DoorController.h"
@@ -408,11 +409,15 @@ void PlayerController::Update() {
 void PlayerController::HandleActionKeys() {
     if (Input::GetKeyDown(useKey)) Use();
     if (Input::GetKeyDown(fireKey)) FireWeapon();
-    if (Input::GetKeyDown(reloadKey) && !(turnDraggedItem && turnDraggedItem()))
-        ReloadFromBackpack();
+    if (Input::GetKeyDown(reloadKey) && !CarryingAnItem()) ReloadFromBackpack();
     if (Input::GetKeyDown(backpackKey)) ToggleBackpack();
     // With no panel open, Escape is left to the pause menu.
     if (Input::GetKeyDown(closePanelKey) && panelStack) panelStack->CloseTopmost();
+}
+
+bool PlayerController::CarryingAnItem() {
+    if (!inventoryController) inventoryController = FindObjectOfType<InventoryController>(true);
+    return inventoryController && inventoryController->selectedItem;
 }
 
 // ---- panels ----

@@ -1,7 +1,6 @@
 #pragma once
 // The player's avatar: steps and turns cell by cell, and re-arrives in every scene.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@ namespace satchel {
 
 class Animator;
 class Collider;
+class InventoryController;
 class InventoryItem;
 class ItemGrid;
 class PanelStack;
@@ -82,9 +82,9 @@ public:
     Key closePanelKey = Key::Escape;
     /// The panels open over the game, on the player canvas.
     Ref<PanelStack> panelStack;
-    /// Set by the drag code: turns the item being dragged and returns true, or returns false
-    /// when nothing is dragged (the reload key then reloads).
-    std::function<bool()> turnDraggedItem;
+    /// The scene's drag of items, found on first use: while it carries an item the reload key
+    /// belongs to it (it turns the item) and no reload starts.
+    Ref<InventoryController> inventoryController;
 
     // ---- weapons ----
     /// Mounting point of the weapon model in the hand, under the camera.
@@ -169,6 +169,7 @@ private:
     void Turn(float degrees);
     void HandleKeyboard();
     void HandleActionKeys();
+    bool CarryingAnItem();
     void FaceTheWayOut();
     bool AtHome() const;
     void MovePlayer();

@@ -20,6 +20,7 @@
 #include "src/content/GameContent.h"
 #include "src/game/PlayerCanvas.h"
 #include "src/game/UiTheme.h"
+#include "src/inventory/InventoryController.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/ItemGrid.h"
 #include "src/maze/UnifiedMazeGenerator.h"
@@ -147,11 +148,16 @@ TEST_F(PlayerCanvasTest, SpaceFiresAndRReloadsFromTheBackpack) {
 TEST_F(PlayerCanvasTest, TheReloadKeyTurnsADraggedItemInsteadOfReloading) {
     Arrive();
     Tap(Key::Space);
-    int turns = 0;
-    player->turnDraggedItem = [&] { return ++turns > 0; };
+    auto* drag = GameObject::Create("Drag")->AddComponent<InventoryController>();
+    InventoryItem* water = player->inventoryGrids[0]->GetItem(4, 0);
+    ASSERT_TRUE(water && !water->rotated);
+    drag->selectedItem = water;
     Tap(Key::R);
-    EXPECT_EQ(turns, 1);
+    EXPECT_TRUE(water->rotated);
     EXPECT_FALSE(player->isReloading);
+    drag->selectedItem.Reset();
+    Tap(Key::R);
+    EXPECT_TRUE(player->isReloading);
 }
 
 TEST_F(PlayerCanvasTest, FAndTheUseButtonAskTheAvatarToUse) {
