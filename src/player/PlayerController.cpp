@@ -409,15 +409,17 @@ void PlayerController::Update() {
 void PlayerController::HandleActionKeys() {
     if (Input::GetKeyDown(useKey)) Use();
     if (Input::GetKeyDown(fireKey)) FireWeapon();
-    if (Input::GetKeyDown(reloadKey) && !CarryingAnItem()) ReloadFromBackpack();
+    if (Input::GetKeyDown(reloadKey) && !TurnCarriedItem()) ReloadFromBackpack();
     if (Input::GetKeyDown(backpackKey)) ToggleBackpack();
     // With no panel open, Escape is left to the pause menu.
     if (Input::GetKeyDown(closePanelKey) && panelStack) panelStack->CloseTopmost();
 }
 
-bool PlayerController::CarryingAnItem() {
+bool PlayerController::TurnCarriedItem() {
     if (!inventoryController) inventoryController = FindObjectOfType<InventoryController>(true);
-    return inventoryController && inventoryController->selectedItem;
+    if (!inventoryController || !inventoryController->selectedItem) return false;
+    inventoryController->RotateItem();
+    return true;
 }
 
 // ---- panels ----

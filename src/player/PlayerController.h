@@ -83,7 +83,7 @@ public:
     /// The panels open over the game, on the player canvas.
     Ref<PanelStack> panelStack;
     /// The scene's drag of items, found on first use: while it carries an item the reload key
-    /// belongs to it (it turns the item) and no reload starts.
+    /// turns that item instead of reloading.
     Ref<InventoryController> inventoryController;
 
     // ---- weapons ----
@@ -169,7 +169,7 @@ private:
     void Turn(float degrees);
     void HandleKeyboard();
     void HandleActionKeys();
-    bool CarryingAnItem();
+    bool TurnCarriedItem();
     void FaceTheWayOut();
     bool AtHome() const;
     void MovePlayer();
