@@ -28,10 +28,10 @@ using WidgetKit::kBottomLeft;
 using WidgetKit::kBottomRight;
 using WidgetKit::kTopLeft;
 using WidgetKit::kTopRight;
-using WidgetKit::Spot;
 
 constexpr float kTile = ItemGrid::tileSizeWidth;
 constexpr float kMargin = UiTheme::screenMargin;
+constexpr Vec2 kHealthBarSize{440, 56};
 
 // ---- the backpack panel ----
 
@@ -41,6 +41,8 @@ constexpr float kPanelInset = 14.0f;
 constexpr float kPanelPadding = 24.0f;
 constexpr float kSectionTitle = 44.0f;
 constexpr float kSectionGap = 8.0f;
+// The dark well shows between the cells as thin grid lines.
+constexpr float kCellInset = 3.0f;
 constexpr float kPackColumns = PlayerGridShapeOf(PlayerGrid::Backpack).width;
 constexpr Vec2 kPanelSize{kPackColumns * kTile + 2 * kPanelPadding, 1080.0f - 2 * kPanelInset};
 
@@ -68,10 +70,10 @@ ItemGrid* Section(const char* name, const char* title, Transform* panel, float& 
     rect->gameObject()->AddComponent<Image>()->color = UiTheme::cellWell;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)
-            WidgetKit::Fill(
-                "Cell", rect,
-                At({x * kTile + 3, (height - 1 - y) * kTile + 3}, {kTile - 6, kTile - 6}),
-                UiTheme::cell);
+            WidgetKit::Fill("Cell", rect,
+                            At({x * kTile + kCellInset, (height - 1 - y) * kTile + kCellInset},
+                               {kTile - 2 * kCellInset, kTile - 2 * kCellInset}),
+                            UiTheme::cell);
     }
     top -= kSectionGap;
     auto* grid = rect->gameObject()->AddComponent<ItemGrid>();
@@ -163,10 +165,10 @@ void BuildActions(Transform* controls, PlayerCanvas& handles, PlayerCanvasParts&
 
 void BuildControls(Transform* parent, PlayerCanvas& handles, PlayerCanvasParts& parts) {
     Transform* controls = WidgetKit::Stretch("Down_MoveButtonInterface", parent);
-    handles.backpackButton =
-        WidgetKit::IconButton("BackpackButton", controls,
-                              {kTopLeft, {kMargin, -(kMargin + 56 + UiTheme::gap)}, {190, 130}},
-                              "▤", "背包", UiTheme::controlButton);
+    handles.backpackButton = WidgetKit::IconButton(
+        "BackpackButton", controls,
+        {kTopLeft, {kMargin, -(kMargin + kHealthBarSize.y + UiTheme::gap)}, {190, 130}}, "▤",
+        "背包", UiTheme::controlButton);
     BuildPad(controls, handles);
     BuildActions(controls, handles, parts);
     handles.moveInterface = controls->gameObject();
@@ -175,7 +177,7 @@ void BuildControls(Transform* parent, PlayerCanvas& handles, PlayerCanvasParts& 
 // ---- always on screen ----
 
 void BuildHealthBar(Transform* parent, PlayerCanvas& handles) {
-    constexpr Vec2 kSize{440, 56};
+    constexpr Vec2 kSize = kHealthBarSize;
     Image* bar = WidgetKit::Fill("HealthBar", parent, {kTopLeft, {kMargin, -kMargin}, kSize},
                                  UiTheme::healthTrack);
     Image* fill = WidgetKit::Fill("Fill", bar->transform(), At({}, kSize), UiTheme::health);
