@@ -96,7 +96,7 @@ GameObject* BuildMinimap(Transform* avatar) {
 void WireButtons(PlayerController* controller, const PlayerCanvas& canvas) {
     Ref<PlayerController> avatar(controller);
     auto wire = [&avatar](const Ref<Button>& button, void (PlayerController::*action)()) {
-        button->onClick.Subscribe([avatar, action] {
+        button->onClick.Subscribe(*button, [avatar, action] {
             if (avatar) (avatar.get()->*action)();
         });
     };

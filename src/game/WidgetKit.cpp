@@ -22,7 +22,7 @@ Button* ButtonFace(const char* name, Transform* parent, const Spot& spot, const 
     button->colors.selectedColor = style.normal;
     button->colors.pressedColor = style.pressed;
     button->colors.disabledColor = style.disabled;
-    if (onClick) button->onClick.Subscribe(std::move(onClick));
+    if (onClick) button->onClick.Subscribe(*button, std::move(onClick));
     return button;
 }
 

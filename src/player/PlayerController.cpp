@@ -66,7 +66,7 @@ void PlayerController::Awake() {
 
 void PlayerController::OnEnable() {
     sceneLoadedSubscription_ =
-        SceneManager::sceneLoaded().Subscribe([this](const Scene& scene) { OnSceneLoaded(scene); });
+        SceneManager::sceneLoaded().Subscribe(*this, [this](const Scene& s) { OnSceneLoaded(s); });
 }
 
 void PlayerController::OnDisable() {
@@ -91,7 +91,7 @@ void PlayerController::ConnectChestWindow() {
         return;
     }
     Ref<PlayerController> self = this;
-    playerChestUIManager->OnRefreshPlayerInventory.Subscribe([self] {
+    playerChestUIManager->OnRefreshPlayerInventory.Subscribe(*this, [self] {
         if (self) self->ForceRefreshPlayerInventory();
     });
 }
@@ -476,13 +476,10 @@ void PlayerController::MovePlayer() {
 
 void PlayerController::ConnectWeaponSlot() {
     if (weaponSlotGrid) {
-        Ref<PlayerController> self = this;
-        weaponSlotGrid->OnItemPlaced.Subscribe([self](InventoryItem* item) {
-            if (self) self->EquipWeapon(item);
-        });
-        weaponSlotGrid->OnItemRemoved.Subscribe([self](InventoryItem* item) {
-            if (self) self->UnequipWeapon(item);
-        });
+        weaponSlotGrid->OnItemPlaced.Subscribe(*this,
+                                               [this](InventoryItem* item) { EquipWeapon(item); });
+        weaponSlotGrid->OnItemRemoved.Subscribe(
+            *this, [this](InventoryItem* item) { UnequipWeapon(item); });
     } else {
         Log::Error("PlayerController 未指定武器槽 (Weapon Slot Grid)!");
     }
