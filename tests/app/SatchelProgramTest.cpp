@@ -115,7 +115,7 @@ TEST_F(SatchelProgramTest, TheViewFillsScreensOfEveryShapeWithTheHudAtTheEdges) 
                              shape.height - 1 - static_cast<int>(y * pixelsPerUnit));
         };
         auto reddish = [](Rgba8 p) { return p.r > p.g + 50 && p.r > p.b + 50; };
-        EXPECT_TRUE(reddish(at(widthInUnits - 75, 285))) << size << ": no fire button at the right";
+        EXPECT_TRUE(reddish(at(widthInUnits - 75, 100))) << size << ": no fire button at the right";
         EXPECT_TRUE(reddish(at(55, 1020))) << size << ": no health bar at the top-left";
         // No black bars: the maze reaches both side edges.
         int lit = 0;
