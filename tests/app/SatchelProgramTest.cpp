@@ -129,6 +129,29 @@ TEST_F(SatchelProgramTest, TheViewFillsScreensOfEveryShapeWithTheHudAtTheEdges) 
     }
 }
 
+TEST_F(SatchelProgramTest, HeadlessFramesAreMultisampledOnlyWhenAPictureIsAskedFor) {
+    std::ofstream(folder / "shoot.txt")
+        << "frames 2\nscreenshot " << (folder / "s.png").string() << "\nquit\n";
+    struct Case {
+        std::string arguments;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"--headless --frames 2", "frames are drawn without multisampling"},
+        {"--headless --frames 2 --screenshot " + (folder / "p.png").string(),
+         "frames are drawn with 4× multisampling"},
+        {"--headless --input " + (folder / "shoot.txt").string(),
+         "frames are drawn with 4× multisampling"},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run = Satchel(c.arguments);
+        if (run.errors.find("rendering is off") != std::string::npos)
+            GTEST_SKIP() << "no GL context can be created here";
+        ASSERT_EQ(run.status, 0) << c.arguments << "\n" << run.errors;
+        EXPECT_NE(run.errors.find(c.line), std::string::npos) << c.arguments << "\n" << run.errors;
+    }
+}
+
 TEST_F(SatchelProgramTest, WithoutGraphicsTheGameRunsAndSaysItCannotTakeTheScreenshot) {
     fs::path picture = folder / "out.png";
     // An unknown video driver leaves SDL, and so GL, unavailable.
