@@ -274,9 +274,15 @@ bool StoryLoader::DecodeObject(const nlohmann::json& object, const Container& ho
         return ResolveTarget(instruction.name, holder, instruction.target, error);
     }
     if (object.contains("f()") || object.contains("->t->")) {
-        instruction.op = object.contains("f()") ? Op::CallFunction : Op::CallTunnel;
-        return ResolveTarget(text(object.contains("f()") ? "f()" : "->t->"), holder,
-                             instruction.target, error);
+        const bool function = object.contains("f()");
+        instruction.name = text(function ? "f()" : "->t->");
+        if (object.value("var", false)) {
+            instruction.op = function ? Op::CallVariableFunction : Op::CallVariableTunnel;
+            instruction.slot = program.GlobalSlot(instruction.name);
+            return true;
+        }
+        instruction.op = function ? Op::CallFunction : Op::CallTunnel;
+        return ResolveTarget(instruction.name, holder, instruction.target, error);
     }
     if (object.contains("x()")) {
         instruction.op = Op::CallExternal;

@@ -302,7 +302,16 @@ void StoryMachine::ForkIfThreadStarts(Position at) {
     state.threads.push_back(std::move(fork));
 }
 
-void StoryMachine::Call(Kind kind, Position target, Position at) {
+std::optional<Position> StoryMachine::DivertTargetIn(const Instruction& instruction) {
+    const Value target = ReadVariable(instruction.name, instruction.slot, Value());
+    if (!target.Is(Value::Type::DivertTarget)) {
+        Fail("variable '" + instruction.name + "' holds no divert target");
+        return std::nullopt;
+    }
+    return target.AsDivertTarget().target;
+}
+
+void StoryMachine::Call(Kind kind, Position target, Position at, bool targetFromValue) {
     if (state.thread().frames.size() >= StoryLimits::MaxCallDepth) {
         Fail("more than " + std::to_string(StoryLimits::MaxCallDepth) +
              " nested tunnel and function calls");
@@ -312,7 +321,11 @@ void StoryMachine::Call(Kind kind, Position target, Position at) {
     CallFrame frame(kind, Position{});
     frame.outputStart = state.output.size();
     state.thread().frames.push_back(std::move(frame));
-    JumpTo(target);
+    if (targetFromValue) {
+        JumpToValue(target);
+    } else {
+        JumpTo(target);
+    }
 }
 
 void StoryMachine::ReturnFromFunction(bool implicit) {
@@ -454,13 +467,10 @@ void StoryMachine::ExecuteFlow(const Instruction& instruction, Position at) {
             return;
         case Op::DivertToVariable: {
             if (instruction.conditional && !Pop().IsTruthy()) return;
-            const Value target = ReadVariable(instruction.name, instruction.slot, Value());
-            if (!target.Is(Value::Type::DivertTarget)) {
-                Fail("variable '" + instruction.name + "' holds no divert target");
-                return;
-            }
+            const std::optional<Position> target = DivertTargetIn(instruction);
+            if (!target) return;
             ForkIfThreadStarts(at);
-            JumpToValue(target.AsDivertTarget().target);
+            JumpToValue(*target);
             return;
         }
         case Op::CallFunction:
@@ -468,6 +478,13 @@ void StoryMachine::ExecuteFlow(const Instruction& instruction, Position at) {
             return;
         case Op::CallTunnel:
             Call(Kind::Tunnel, instruction.target, at);
+            return;
+        case Op::CallVariableFunction:
+        case Op::CallVariableTunnel:
+            if (const std::optional<Position> target = DivertTargetIn(instruction)) {
+                Call(instruction.op == Op::CallVariableFunction ? Kind::Function : Kind::Tunnel,
+                     *target, at, true);
+            }
             return;
         case Op::CallExternal:
             // The game binds no functions: an external runs the story's own fallback.

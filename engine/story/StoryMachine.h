@@ -72,7 +72,8 @@ private:
     void JumpToValue(Position target);
     void Land(Position to);
     void ForkIfThreadStarts(Position at);
-    void Call(CallFrame::Kind kind, Position target, Position at);
+    void Call(CallFrame::Kind kind, Position target, Position at, bool targetFromValue = false);
+    std::optional<Position> DivertTargetIn(const Instruction& instruction);
     void ReturnFromFunction(bool implicit);
     void ReturnFromTunnel();
     void Done();
