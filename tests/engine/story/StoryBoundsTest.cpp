@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         Sum{"ListShiftedDownByTheSmallest", R"({"list":{"L.a":1}},-9223372036854775808,"-")", "",
             nullptr},
         Sum{"ListShiftedByOne", R"({"list":{"L.a":1}},1,"+")", "b", nullptr}),
-    [](const testing::TestParamInfo<Sum>& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 struct Runaway {
     const char* name;
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "a string longer than 65536 bytes"},
         Runaway{"Nested20000Levels", Nested(20'000), "nested more than 256 levels deep"},
         Runaway{"Nested100000Levels", Nested(100'000), "nested more than 256 levels deep"}),
-    [](const testing::TestParamInfo<Runaway>& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 TEST(StoryRunawayTest, ALineThatKeepsGrowingIsStoppedByTimeLongBeforeTheStepLimit) {
     std::vector<std::string> lines;
