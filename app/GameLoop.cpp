@@ -4,10 +4,11 @@
 
 #include <chrono>
 
+#include "app/QuitSignal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/RenderSystem.h"
 
 namespace satchel {
 
@@ -22,11 +23,16 @@ Display* Window() {
 
 int GameLoop::Run() {
     bool windowed = Window() != nullptr;
+    // Without --headless the game keeps a window's pace even when it had to draw offscreen.
+    bool paced = !options_.headless;
     for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
         if (windowed) PumpWindowEvents();
+        if (int signal = QuitSignal::Received(); signal != 0) {
+            Log::Info("stopped by signal " + std::to_string(signal));
+            return 128 + signal;
+        }
         if (quitRequested_) break;
-        float seconds =
-            windowed ? pacer_.WaitForNextFrame(Time::targetFrameRate) : kHeadlessFrameSeconds;
+        float seconds = paced ? WaitForNextFrame() : kHeadlessFrameSeconds;
         float work = StepWorld(seconds);
         WriteScreenshots();
         readout_.Record(seconds, work);
@@ -43,9 +49,11 @@ void GameLoop::RequestQuit(int status) {
 
 float GameLoop::WaitForNextFrame() {
     int rate = Time::targetFrameRate > 0 ? Time::targetFrameRate : kDefaultFrameRate;
-    // When showing a frame waits for the screen anyway, sleeping too would miss refreshes.
-    int vsync = Window()->vsyncRate();
-    return pacer_.WaitForNextFrame(vsync > 0 && vsync <= rate ? 0 : rate);
+    // Offscreen after a failed window there is no screen to wait for: the pacer sleeps.
+    pacer_.Configure(Window() ? Window()->vsyncRate() : 0, rate);
+    // What the fixed step moves then moves once a frame, at whatever rate the screen runs.
+    Time::fixedDeltaTime = pacer_.frameSeconds();
+    return pacer_.WaitForNextFrame();
 }
 
 float GameLoop::StepWorld(float frameSeconds) {
@@ -57,7 +65,14 @@ float GameLoop::StepWorld(float frameSeconds) {
 void GameLoop::WriteScreenshots() {
     for (const std::string& path : screenshots_) {
         std::string error;
-        if (!RenderSystem::Get().SaveScreenshot(path, error)) Log::Error(error);
+        if (RenderSystem::Get().SaveScreenshot(path, error)) continue;
+        // A picture a script asked for is its result; without GL it simply cannot exist.
+        if (!RenderSystem::Get().hasGraphics()) {
+            Log::Error(error);
+        } else if (failure_.empty()) {
+            failure_ = error;
+            RequestQuit(1);
+        }
     }
     screenshots_.clear();
 }

@@ -5,13 +5,16 @@
 
 #include "app/AssetsFolder.h"
 #include "app/GameLoop.h"
+#include "app/QuitSignal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/io/DataFolder.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/io/PendingWrite.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/gl/RenderSystem.h"
 #include "engine/story/TerminalStoryPlayer.h"
 #include "engine/text/FontSet.h"
 #include "engine/ui/CanvasFonts.h"
@@ -37,6 +40,7 @@ int Program::Run() {
         return 1;
     }
     Log::SetCaptureEnabled(false);
+    QuitSignal::Install();
     if (!OpenDataFolder() || !LoadInputScript() || !LoadContent()) return 1;
     if (options_.seed) Random::InitState(*options_.seed);
     LoadFonts();
@@ -47,6 +51,7 @@ int Program::Run() {
     GameLoop loop(options_);
     PlayInputScript(loop);
     int status = loop.Run();
+    if (!loop.failure().empty()) Report(loop.failure());
     if (status == 0 && !options_.screenshot.empty() && !WriteScreenshot()) status = 1;
     RenderSystem::Get().Close();
     return status;
@@ -60,6 +65,14 @@ bool Program::OpenDataFolder() {
         Report(folder.Error());
         return false;
     }
+    // Taken before the log is touched: a second game must not rename the first one's live log.
+    Result<FolderLock> lock = FolderLock::Acquire(folder.Value().Root());
+    if (!lock.Ok()) {
+        Report(lock.Error());
+        return false;
+    }
+    lock_ = std::move(lock).Value();
+    PendingWrite::RemoveLeftovers(folder.Value().Root());
     DataFolder::Install(std::move(folder).Value());
     Log::OpenFile(DataFolder::Current().PathOf("satchel.log").string());
     return true;
@@ -83,17 +96,27 @@ bool Program::LoadContent() const {
 void Program::OpenDisplay() {
     DisplaySettings settings;
     settings.kind = options_.headless ? DisplayKind::Offscreen : DisplayKind::Window;
+    settings.width = options_.width;
+    settings.height = options_.height;
+    Screen::SetPixelSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
     std::string error;
     RenderSystem& renderer = RenderSystem::Get();
+    std::string noWindow;
     if (!renderer.Open(settings, error) && settings.kind == DisplayKind::Window) {
-        Log::Warning("no window (" + error + "); drawing offscreen instead");
+        noWindow = "no window (" + error + "): ";
         settings.kind = DisplayKind::Offscreen;
+        error.clear();
         renderer.Open(settings, error);
     }
-    if (renderer.hasGraphics()) {
-        Log::Info("rendering with " + renderer.display()->Describe());
+    // One line says what the run got instead of a window; it is paced like one all the same.
+    if (!renderer.hasGraphics()) {
+        Log::Warning(noWindow + "rendering is off, the game runs without pictures" +
+                     (noWindow.empty() ? "" : " at a window's pace") + ": " + error);
+    } else if (!noWindow.empty()) {
+        Log::Warning(noWindow + "drawing offscreen with " + renderer.display()->Describe() +
+                     " at a window's pace");
     } else {
-        Log::Warning("rendering is off, the game runs without pictures: " + error);
+        Log::Info("rendering with " + renderer.display()->Describe());
     }
 }
 
@@ -109,11 +132,13 @@ bool Program::LoadFirstScene() {
 
 bool Program::LoadInputScript() {
     if (options_.input.empty()) return true;
-    std::string error;
-    script_ = InputScript::Load(options_.input, error);
-    // The script's own line already names the file and the line.
-    if (!script_) std::cerr << error << '\n';
-    return script_.has_value();
+    Result<InputScript> script = InputScript::Load(options_.input);
+    if (!script.Ok()) {
+        Report(script.Error());
+        return false;
+    }
+    script_ = std::move(script).Value();
+    return true;
 }
 
 void Program::PlayInputScript(GameLoop& loop) {

@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/input/InputScript.h"
+#include "engine/io/FolderLock.h"
 
 namespace satchel {
 
@@ -44,6 +45,7 @@ private:
     std::filesystem::path assets_;
     std::unique_ptr<text::FontSet> fonts_;
     std::optional<InputScript> script_;
+    std::optional<FolderLock> lock_;
 };
 
 }  // namespace satchel

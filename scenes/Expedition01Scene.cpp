@@ -6,10 +6,14 @@
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PersistentBundle.h"
 #include "src/maze/UnifiedMazeGenerator.h"
+#include "src/props/DeadEndPlacer.h"
 
 namespace satchel {
 
 namespace {
+
+// The fixed code of this map's safe box, a setting of the map like its size.
+constexpr const char* kSafeBoxPassword = "730615";
 
 UnifiedMazeGenerator* BuildMaze() {
     auto* maze = GameObject::Create("MazeGenerator")->AddComponent<UnifiedMazeGenerator>();
@@ -27,6 +31,13 @@ UnifiedMazeGenerator* BuildMaze() {
     maze->chestSettings = {{MazeLevelTemplates::Chest(), 10.0f}};
     maze->chestSpawnProbability = 0.6f;
     return maze;
+}
+
+// The map's one safe box, in the dead end nearest to the entrance.
+void PlaceSafeBox(UnifiedMazeGenerator* maze) {
+    auto* placer = GameObject::Create("SafeBoxPlacer")->AddComponent<DeadEndPlacer>();
+    placer->maze = maze;
+    placer->objectTemplate = MazeLevelTemplates::SafeBox(kSafeBoxPassword);
 }
 
 // A dim underground light: a low sun for shape, a soft sky so that shaded walls still read,
@@ -47,6 +58,7 @@ void BuildExpedition01Scene() {
     SetTheLight();
     BuildPersistentBundle();
     UnifiedMazeGenerator* maze = BuildMaze();
+    PlaceSafeBox(maze);
     BuildExpedition01Hud();
     BuildExpedition01WeaponRange(maze);
 }

@@ -7,6 +7,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "scenes/SurfaceTextures.h"
+#include "src/containers/ChestController.h"
+#include "src/content/GameContent.h"
+#include "src/game/SceneTrigger.h"
 #include "src/maze/DoorController.h"
 
 namespace satchel::MazeLevelTemplates {
@@ -52,6 +55,16 @@ void Draw(GameObject* object, std::shared_ptr<const Mesh> mesh,
     auto* renderer = object->AddComponent<MeshRenderer>();
     renderer->mesh = std::move(mesh);
     renderer->SetSharedMaterial(material);
+}
+
+// The chest component every lootable template carries, filled from a loot table.
+ChestController* AddChest(GameObject* object, const char* lootTable, std::int32_t minItems,
+                          std::int32_t maxItems) {
+    auto* chest = object->AddComponent<ChestController>();
+    chest->lootTable = GameContent::LootTables().RowsOf(lootTable);
+    chest->minItems = minItems;
+    chest->maxItems = maxItems;
+    return chest;
 }
 
 // A flat icon above the walls, seen only from the minimap camera.
@@ -114,6 +127,7 @@ Template Exit() {
         exit->tag = "SceneTrigger";
         auto* volume = exit->AddComponent<BoxCollider>();
         volume->SetSize({0.9f, 1.0f, 0.9f});
+        exit->AddComponent<SceneTrigger>()->isShowSettlementPanelAndToBasement = true;
         Part(PrimitiveType::Cylinder, "Pad", exit->transform(), {0, -0.48f, 0}, {0.9f, 0.04f, 0.9f},
              pad);
         Part(PrimitiveType::Cylinder, "Beacon", exit->transform(), {0, 0.6f, 0}, {0.5f, 2.2f, 0.5f},
@@ -144,9 +158,11 @@ Template Chest() {
     return Template("Chest", [](Transform* parent) {
         auto* chest = GameObject::Create("Chest", parent);
         chest->tag = "Chest";
+        // Tall enough for the step ray at 0.1 above the floor to stop at it, like at a wall.
         auto* box = chest->AddComponent<BoxCollider>();
-        box->SetCenter({0, -0.25f, 0});
-        box->SetSize({0.7f, 0.5f, 0.5f});
+        box->SetCenter({0, -0.1f, 0});
+        box->SetSize({0.7f, 0.8f, 0.5f});
+        AddChest(chest, "MazeChest", 1, 4);
         Part(PrimitiveType::Cube, "Body", chest->transform(), {0, -0.3f, 0}, {0.7f, 0.4f, 0.5f},
              body);
         Part(PrimitiveType::Cube, "Lid", chest->transform(), {0, -0.06f, 0}, {0.72f, 0.1f, 0.52f},
@@ -156,6 +172,57 @@ Template Chest() {
              {0.1f, 0.12f, 0.04f}, metal);
         MinimapIcon(chest->transform(), Color::FromBytes(212, 175, 55), 0.45f);
         return chest;
+    });
+}
+
+Template SafeBox(std::string password) {
+    static const auto steel = Shared(Color::FromBytes(88, 96, 108));
+    static const auto dark = Shared(Color::FromBytes(36, 40, 48));
+    static const auto keys = Shared(Color::FromBytes(120, 220, 150), Shading::Unlit);
+    return Template("SafeBox", [password](Transform* parent) {
+        auto* safe = GameObject::Create("SafeBox", parent);
+        safe->tag = "Chest";
+        auto* box = safe->AddComponent<BoxCollider>();
+        box->SetCenter({0, -0.1f, 0});
+        box->SetSize({0.6f, 0.8f, 0.55f});
+        Part(PrimitiveType::Cube, "Body", safe->transform(), {0, -0.12f, 0}, {0.6f, 0.76f, 0.55f},
+             steel);
+        // The door and its keypad face forward: the side the safe box is used from.
+        Part(PrimitiveType::Cube, "Door", safe->transform(), {0, -0.12f, 0.28f},
+             {0.5f, 0.64f, 0.02f}, dark);
+        Part(PrimitiveType::Cube, "Keypad", safe->transform(), {0.14f, -0.02f, 0.295f},
+             {0.12f, 0.16f, 0.015f}, keys);
+        Part(PrimitiveType::Cylinder, "Handle", safe->transform(), {-0.1f, -0.12f, 0.3f},
+             {0.1f, 0.02f, 0.1f}, steel)
+            ->transform()
+            ->SetLocalEulerAngles({90, 0, 0});
+        ChestController* chest = AddChest(safe, "SafeBox", 2, 3);
+        chest->isSafeBox = true;
+        chest->safeBoxPassword = password;
+        MinimapIcon(safe->transform(), Color::FromBytes(150, 200, 255), 0.45f);
+        return safe;
+    });
+}
+
+Template Body() {
+    static const auto cloth = Shared(Color::FromBytes(150, 48, 40));
+    static const auto straw = Shared(Color::FromBytes(196, 170, 100));
+    return Template("Body", [](Transform* parent) {
+        auto* body = GameObject::Create("Body", parent);
+        body->tag = "deadbody_chest";
+        // Flat on the floor: below the step ray, above the floor for the downward use ray.
+        auto* box = body->AddComponent<BoxCollider>();
+        box->SetCenter({0, -0.39f, 0});
+        box->SetSize({0.6f, 0.1f, 0.6f});
+        Part(PrimitiveType::Cube, "Torso", body->transform(), {0, -0.4f, -0.05f},
+             {0.36f, 0.1f, 0.56f}, cloth);
+        Part(PrimitiveType::Sphere, "Head", body->transform(), {0, -0.38f, 0.32f},
+             {0.22f, 0.14f, 0.22f}, straw);
+        ChestController* chest = AddChest(body, "EnemyBody", 1, 3);
+        chest->chestDisplayName = "敌人的尸体";
+        chest->chestGridWidth = 3;
+        MinimapIcon(body->transform(), Color::FromBytes(200, 70, 60), 0.35f);
+        return body;
     });
 }
 

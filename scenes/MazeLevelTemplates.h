@@ -1,6 +1,8 @@
 #pragma once
 // The building blocks of a maze level: walls, floors, entrance, exit, loot and markers.
 
+#include <string>
+
 #include "engine/core/Template.h"
 
 namespace satchel {
@@ -22,8 +24,15 @@ Template Entrance();
 Template Exit();
 /// A loose supply crate.
 Template LooseItem();
-/// A chest facing its open side, tagged "Chest".
+/// A chest facing its open side, tagged "Chest": it blocks a step like a wall and is used
+/// from the neighbouring cell.
 Template Chest();
+/// A steel safe box with a keypad on its front, tagged "Chest", opened with this six-digit
+/// password.
+Template SafeBox(std::string password);
+/// What a dead enemy leaves on the floor, tagged "deadbody_chest": walked onto and looted
+/// from above.
+Template Body();
 /// A wooden door in a stone frame, one cell wide, that swings open about its hinge when used.
 Template Door();
 /// A small flat marker for shown paths.

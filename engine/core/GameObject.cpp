@@ -32,24 +32,26 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     World::Get().AdoptComponent(raw);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent()) {
-        if (!t->gameObject()->activeSelf_) return false;
-    }
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_->parent();
+    bool now = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // then nothing below changes either
+    activeInHierarchy_ = now;
+    for (Transform* child : transform_->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
-    bool was = activeInHierarchy();
+    bool was = activeInHierarchy_;
     activeSelf_ = value;
+    RefreshActiveInHierarchy();
     OnHierarchyActiveMayHaveChanged(was);
 }
 
 void GameObject::OnHierarchyActiveMayHaveChanged(bool wasActiveInHierarchy) {
     if (!live_ || !alive()) return;
-    bool now = activeInHierarchy();
-    if (now != wasActiveInHierarchy) World::Get().ActivationChanged(this, now);
+    if (activeInHierarchy_ != wasActiveInHierarchy)
+        World::Get().ActivationChanged(this, activeInHierarchy_);
 }
 
 int GameObject::sceneHandle() const {

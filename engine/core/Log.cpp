@@ -17,6 +17,7 @@ struct LogSinks {
     bool captureEnabled = true;
     std::ofstream file;
     std::vector<LogEntry> capture;
+    int silences = 0;
 };
 
 LogSinks& sinks() {
@@ -117,6 +118,7 @@ void Log::Error(std::string_view text) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogSinks& s = sinks();
+    if (s.silences > 0) return;
     if (s.captureEnabled) s.capture.push_back({level, std::string(text)});
     if (s.file.is_open()) {
         s.file << LevelPrefix(level) << text << '\n';
@@ -128,15 +130,29 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
+Log::Silence::Silence() {
+    ++sinks().silences;
+}
+
+Log::Silence::~Silence() {
+    --sinks().silences;
+}
+
 bool Log::OpenFile(const std::string& path) {
     LogSinks& s = sinks();
     s.file.close();
-    std::error_code ignored;
-    if (std::filesystem::exists(path, ignored)) std::filesystem::rename(path, path + ".1", ignored);
-    s.file.open(path, std::ios::out | std::ios::trunc);
+    std::error_code kept;
+    if (std::filesystem::exists(path, kept)) std::filesystem::rename(path, path + ".1", kept);
+    // A previous log that cannot be moved is added to rather than overwritten.
+    s.file.open(path, std::ios::out | (kept ? std::ios::app : std::ios::trunc));
     if (!s.file.is_open()) {
         Error("cannot open the log file " + path);
         return false;
+    }
+    // Said once the file is open, so the line also lands in it.
+    if (kept) {
+        Warning("cannot keep the previous log as " + path + ".1 (" + kept.message() +
+                "); adding to it instead");
     }
     return true;
 }

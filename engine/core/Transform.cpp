@@ -121,6 +121,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    gameObject()->RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);

@@ -1,10 +1,12 @@
 #include "engine/input/InputScript.h"
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cmath>
+#include <optional>
 
 #include "engine/input/KeyNames.h"
+#include "engine/io/Files.h"
+#include "engine/io/PrintableText.h"
 
 namespace satchel {
 
@@ -67,6 +69,10 @@ std::optional<T> NumberFrom(std::string_view word) {
     T value{};
     auto [end, problem] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (problem != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    // from_chars reads "nan" and "inf"; no time, position or distance is either.
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) return std::nullopt;
+    }
     return value;
 }
 
@@ -107,7 +113,7 @@ bool ReadArguments(Form form, std::string_view rest, InputCommand& command, std:
         case Form::KeyName: {
             if (rest.empty()) return false;
             auto key = KeyNames::Parse(rest);
-            if (!key) error = "unknown key '" + std::string(rest) + "'";
+            if (!key) error = "unknown key '" + PrintableText::Of(rest) + "'";
             command.key = key.value_or(Key::A);
             return key.has_value();
         }
@@ -155,17 +161,19 @@ std::optional<InputCommand> ParseLine(std::string_view line, int number, std::st
         command.line = number;
         if (ReadArguments(syntax.form, rest, command, error)) return command;
         if (error.empty())
-            error = "expected '" + std::string(syntax.usage) + "', got '" + std::string(line) + "'";
+            error = "expected '" + std::string(syntax.usage) + "', got '" +
+                    PrintableText::Of(line) + "'";
         return std::nullopt;
     }
-    error = "unknown command '" + std::string(name) + "'";
+    error = "unknown command '" + PrintableText::Of(name) + "'";
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view sourceName,
-                                              std::string& error) {
+Result<InputScript> InputScript::Parse(std::string_view text, std::string_view sourceName) {
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     InputScript script;
     int number = 0;
     while (!text.empty()) {
@@ -178,23 +186,18 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         std::string why;
         auto command = ParseLine(line, number, why);
         if (!command) {
-            error = std::string(sourceName) + " line " + std::to_string(number) + ": " + why;
-            return std::nullopt;
+            return Failure{std::string(sourceName) + " line " + std::to_string(number) + ": " +
+                           why};
         }
         script.commands_.push_back(std::move(*command));
     }
     return script;
 }
 
-std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "input script " + path + " cannot be read";
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path, error);
+Result<InputScript> InputScript::Load(const std::string& path) {
+    Result<std::string> text = Files::ReadAll(path);
+    if (!text.Ok()) return Failure{"input script " + text.Error()};
+    return Parse(text.Value(), path);
 }
 
 }  // namespace satchel

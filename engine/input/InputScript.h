@@ -1,12 +1,12 @@
 #pragma once
 // Input scripts: plain-text lists of key, pointer and touch commands that drive the game.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/input/InputCommand.h"
+#include "engine/io/Result.h"
 
 namespace satchel {
 
@@ -14,12 +14,12 @@ namespace satchel {
 /// times in seconds of game time, positions in virtual-screen units.
 class InputScript {
 public:
-    /// Reads a script. On the first bad line the result is empty and `error` is one line
-    /// naming `sourceName`, the line number and what is wrong.
-    static std::optional<InputScript> Parse(std::string_view text, std::string_view sourceName,
-                                            std::string& error);
-    /// Reads a script file; fails as Parse does, or when the file cannot be read.
-    static std::optional<InputScript> Load(const std::string& path, std::string& error);
+    /// Reads a script (a leading byte-order mark is skipped). The first bad line fails it with
+    /// one line naming `sourceName`, the line number and what is wrong.
+    static Result<InputScript> Parse(std::string_view text, std::string_view sourceName);
+    /// Reads a script file; fails as Parse does, or when the file cannot be read (a folder
+    /// included).
+    static Result<InputScript> Load(const std::string& path);
 
     /// The commands in file order.
     const std::vector<InputCommand>& commands() const { return commands_; }

@@ -43,17 +43,55 @@ std::string_view DescriptionOf(std::string_view what) {
     return what;
 }
 
+// Reads events without building a value, only to learn where the parser gave up; nlohmann's
+// errors other than syntax errors (a number too large for a double) carry no position.
+class ErrorLocator : public nlohmann::json_sax<nlohmann::ordered_json> {
+public:
+    size_t byte = 0;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(size_t position, const std::string& token,
+                     const nlohmann::detail::exception&) override {
+        // The parser stands on the token's last byte; its first one is where the fault begins.
+        byte = position + 1 - std::min(token.size(), position);
+        return false;
+    }
+};
+
+size_t ErrorByte(std::string_view text) {
+    ErrorLocator locator;
+    nlohmann::ordered_json::sax_parse(text, &locator);
+    return locator.byte;
+}
+
+Failure MalformedAt(std::string_view text, std::string_view sourceName, size_t byte,
+                    const std::exception& error) {
+    TextPosition position = PositionOf(text, std::max<size_t>(byte, 1));
+    return Failure{std::string(sourceName) + ": malformed JSON at line " +
+                   std::to_string(position.line) + ", column " + std::to_string(position.column) +
+                   ": " + std::string(DescriptionOf(error.what()))};
+}
+
 }  // namespace
 
 Result<nlohmann::ordered_json> Json::Parse(std::string_view text, std::string_view sourceName) {
     try {
         return nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::ordered_json::parse_error& error) {
-        TextPosition position = PositionOf(text, std::max<size_t>(error.byte, 1));
-        return Failure{std::string(sourceName) + ": malformed JSON at line " +
-                       std::to_string(position.line) + ", column " +
-                       std::to_string(position.column) + ": " +
-                       std::string(DescriptionOf(error.what()))};
+        return MalformedAt(text, sourceName, error.byte, error);
+    } catch (const nlohmann::ordered_json::exception& error) {
+        return MalformedAt(text, sourceName, ErrorByte(text), error);
     }
 }
 

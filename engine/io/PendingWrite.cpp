@@ -1,8 +1,11 @@
 #include "engine/io/PendingWrite.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -25,13 +28,32 @@ bool WriteFully(int file, std::string_view bytes) {
     return true;
 }
 
-// Writes and flushes the bytes into a fresh file at path; the error is errno's value.
-int WriteDurably(const std::filesystem::path& path, std::string_view bytes) {
-    int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+constexpr std::string_view TemporarySuffix = ".tmp";
+constexpr std::string_view UniqueMarker = ".XXXXXX";
+
+// NAME.XXXXXX.tmp, with the six letters or digits that mkostemps chose.
+bool IsTemporaryName(std::string_view name) {
+    size_t length = UniqueMarker.size() + TemporarySuffix.size();
+    if (name.size() <= length || !name.ends_with(TemporarySuffix)) return false;
+    std::string_view marker = name.substr(name.size() - length, UniqueMarker.size());
+    return marker[0] == '.' && std::all_of(marker.begin() + 1, marker.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) != 0;
+           });
+}
+
+// Writes and flushes the bytes into a fresh, uniquely named file whose name `path` holds as a
+// pattern on entry and as the real name on return; the error is errno's value, and a failed
+// write leaves no file.
+int WriteDurably(std::string& path, std::string_view bytes) {
+    int file = ::mkostemps(path.data(), static_cast<int>(TemporarySuffix.size()), O_CLOEXEC);
     if (file < 0) return errno;
     bool written = WriteFully(file, bytes) && ::fsync(file) == 0;
     int error = errno;
-    if (::close(file) != 0 && written) return errno;
+    if (::close(file) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) ::unlink(path.c_str());
     return written ? 0 : error;
 }
 
@@ -39,11 +61,10 @@ int WriteDurably(const std::filesystem::path& path, std::string_view bytes) {
 
 Result<PendingWrite> PendingWrite::Prepare(const std::filesystem::path& target,
                                            std::string_view bytes) {
-    std::filesystem::path temporary = TemporaryPathFor(target);
+    std::string temporary =
+        target.string() + std::string(UniqueMarker) + std::string(TemporarySuffix);
     if (int error = WriteDurably(temporary, bytes); error != 0) {
-        ::unlink(temporary.c_str());
-        return SystemFailure(target, "cannot write the temporary file " + temporary.string(),
-                             error);
+        return SystemFailure(target, "cannot write the temporary file " + temporary, error);
     }
     return PendingWrite(target, std::move(temporary));
 }
@@ -81,10 +102,15 @@ Status PendingWrite::Commit() {
     return Files::FlushFolderOf(target);
 }
 
-std::filesystem::path PendingWrite::TemporaryPathFor(const std::filesystem::path& target) {
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    return temporary;
+void PendingWrite::RemoveLeftovers(const std::filesystem::path& folder) {
+    DIR* entries = ::opendir(folder.c_str());
+    if (entries == nullptr) return;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (entry->d_type == DT_REG && IsTemporaryName(entry->d_name)) {
+            ::unlinkat(::dirfd(entries), entry->d_name, 0);
+        }
+    }
+    ::closedir(entries);
 }
 
 void PendingWrite::Discard() {

@@ -10,7 +10,8 @@ namespace satchel {
 
 /// New bytes for a file, already on disk in a temporary file beside it and waiting to be renamed
 /// over it. Until Commit the target keeps its old content; a write that is dropped without Commit
-/// removes its temporary file.
+/// removes its temporary file. Each write has a temporary file of its own (NAME.XXXXXX.tmp), so
+/// two writes of one file never share one.
 class PendingWrite {
 public:
     /// Writes the bytes to the temporary file beside the target and flushes them to disk.
@@ -32,8 +33,9 @@ public:
     /// Where the bytes wait until Commit.
     const std::filesystem::path& TemporaryPath() const { return temporary; }
 
-    /// The temporary file used when writing the target.
-    static std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
+    /// Removes the temporary files that writes killed before their commit left in the folder;
+    /// only safe while no other process writes there (see FolderLock).
+    static void RemoveLeftovers(const std::filesystem::path& folder);
 
 private:
     PendingWrite(std::filesystem::path target, std::filesystem::path temporary);

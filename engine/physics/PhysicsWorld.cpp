@@ -17,7 +17,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld::PhysicsWorld() {
-    World::Get().AddPhaseHook(FramePhase::FixedStep, [this] { StepTriggers(); });
+    World::Get().AddPhaseHook(EngineHook::Triggers, [this] { StepTriggers(); });
     World::Get().AddResetHandler([this] { Clear(); });
 }
 

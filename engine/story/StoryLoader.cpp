@@ -95,7 +95,8 @@ std::unique_ptr<StoryProgram> StoryLoader::Load(const std::string& jsonText, std
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(jsonText);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors and numbers too large for a double alike.
         error = std::string("bad JSON: ") + e.what();
         return nullptr;
     }

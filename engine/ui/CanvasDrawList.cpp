@@ -30,9 +30,12 @@ void Walk(const Transform& node, const Mat4& parentToWorld, CanvasGroup::Effect 
 }  // namespace
 
 std::vector<DrawnGraphic> CanvasDrawList::Collect() {
+    // Fitting the canvases to the screen first lets a new screen shape reach this frame's
+    // layout.
+    std::vector<Canvas*> canvases = Canvas::RootCanvases();
     LayoutRebuilder::RebuildDirty();
     std::vector<DrawnGraphic> drawn;
-    for (Canvas* canvas : Canvas::RootCanvases())
+    for (Canvas* canvas : canvases)
         Walk(*canvas->transform(), Mat4::Identity(), CanvasGroup::Effect{}, drawn);
     return drawn;
 }

@@ -11,6 +11,7 @@
 #include "engine/io/DateTime.h"
 #include "engine/io/Json.h"
 #include "engine/io/RotatedFile.h"
+#include "src/base/TimeManager.h"
 #include "src/game/GameSaveData.h"
 #include "src/game/PlayerStats.h"
 #include "src/game/SavedGridCodec.h"
@@ -58,8 +59,17 @@ void SaveManager::Awake() {
         SceneManager::sceneLoaded().Subscribe([this](const Scene& scene) { OnSceneLoaded(scene); });
 }
 
+void SaveManager::Start() {
+    if (TimeManager* days = TimeManager::Instance.get()) {
+        saveRequestSubscription_ = days->OnSaveRequested.Subscribe([this] { SaveGame(); });
+    }
+}
+
 void SaveManager::OnDestroy() {
     SceneManager::sceneLoaded().Unsubscribe(sceneLoadedSubscription_);
+    if (TimeManager* days = TimeManager::Instance.get()) {
+        days->OnSaveRequested.Unsubscribe(saveRequestSubscription_);
+    }
 }
 
 bool SaveManager::IsCutscene(const std::string& sceneName) const {
@@ -99,6 +109,7 @@ GameSaveData SaveManager::Snapshot() const {
     data.lastSaveTimeStr = now.Format(DateTime::WeekdayStampFormat);
     data.lastSaveTimeTicks = now.Ticks();
     data.currentLocationId = currentLocationId;
+    if (TimeManager* days = TimeManager::Instance.get()) data.currentDay = days->CurrentDay();
     if (PlayerStats* stats = PlayerStats::Instance.get()) {
         data.money = stats->Money();
         data.contributionPoints = stats->ContributionPoints();
@@ -142,6 +153,8 @@ void SaveManager::LoadGame() {
 }
 
 void SaveManager::Restore(const GameSaveData& data) const {
+    if (TimeManager* days = TimeManager::Instance.get())
+        days->Initialize(data.currentDay, data.money);
     if (PlayerStats* stats = PlayerStats::Instance.get()) {
         stats->Initialize(data.money, data.contributionPoints, data.stamina, data.currentHealth);
     }

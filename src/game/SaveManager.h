@@ -48,6 +48,7 @@ public:
     const std::string& GetSaveFilePath() const { return saveFilePath; }
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -58,6 +59,7 @@ private:
     static std::vector<ItemGrid*> GridsOf(const PlayerController& player);
 
     Subscription sceneLoadedSubscription_;
+    Subscription saveRequestSubscription_;
 };
 
 }  // namespace satchel

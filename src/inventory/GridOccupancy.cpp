@@ -114,7 +114,7 @@ PlacementDecision GridOccupancy::DecideSamePlace(const GridItem& item) const {
     Log::Info(
         "<color=cyan>[ItemGrid]</color> Item is being placed at its current position. No action "
         "needed.");
-    return {PlacementOutcome::SamePlace, nullptr};
+    return {PlacementOutcome::SamePlace, nullptr, {}};
 }
 
 PlacementDecision GridOccupancy::DecideMove(const GridItem& item, std::int32_t posX,
@@ -130,9 +130,9 @@ PlacementDecision GridOccupancy::DecideMove(const GridItem& item, std::int32_t p
         Log::Error("<color=red>[ItemGrid]</color> Strict Overlap Check FAILED.");
         return {};
     }
-    if (!overlap) return {PlacementOutcome::Placed, nullptr};
+    if (!overlap) return {PlacementOutcome::Placed, nullptr, {}};
     if (DisplacedItemFits(item, posX, posY, *overlap, fromThisGrid, sourceGrid))
-        return {PlacementOutcome::Swapped, overlap};
+        return {PlacementOutcome::Swapped, overlap, {}};
     Log::Error(Format(
         "<color=red>[ItemGrid]</color> Invalid Swap: Overlapped item '{0}' ({1}x{2}) cannot fit "
         "into source item '{3}' original space ({4}x{5}).",

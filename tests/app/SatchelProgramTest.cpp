@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +89,46 @@ TEST_F(SatchelProgramTest, EveryScenePaintsARealPictureHeadless) {
     }
 }
 
+TEST_F(SatchelProgramTest, TheViewFillsScreensOfEveryShapeWithTheHudAtTheEdges) {
+    struct Shape {
+        int width, height;
+    };
+    for (Shape shape : {Shape{1280, 720}, Shape{2400, 1080}, Shape{1024, 768}}) {
+        std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        fs::path picture = folder / (size + ".png");
+        ProgramRun run = Satchel("--headless --frames 20 --scene Expedition01 --size " + size +
+                                 " --screenshot " + picture.string());
+        if (run.errors.find("there is no GL context") != std::string::npos)
+            GTEST_SKIP() << "no GL context can be created here";
+        ASSERT_EQ(run.status, 0) << size << "\n" << run.errors;
+        std::string error;
+        auto frame = PixelBuffer::LoadPng(picture.string(), error);
+        ASSERT_TRUE(frame) << error;
+        ASSERT_EQ(frame->width(), shape.width);
+        ASSERT_EQ(frame->height(), shape.height);
+
+        // The pixel under a point of the screen, in units: 1080 high, origin bottom-left.
+        float pixelsPerUnit = shape.height / 1080.0f;
+        float widthInUnits = shape.width / pixelsPerUnit;
+        auto at = [&](float x, float y) {
+            return frame->At(static_cast<int>(x * pixelsPerUnit),
+                             shape.height - 1 - static_cast<int>(y * pixelsPerUnit));
+        };
+        auto reddish = [](Rgba8 p) { return p.r > p.g + 50 && p.r > p.b + 50; };
+        EXPECT_TRUE(reddish(at(widthInUnits - 75, 285))) << size << ": no fire button at the right";
+        EXPECT_TRUE(reddish(at(55, 1020))) << size << ": no health bar at the top-left";
+        // No black bars: the maze reaches both side edges.
+        int lit = 0;
+        for (int y = 0; y < shape.height; y += 8) {
+            for (int x : {1, shape.width - 2}) {
+                Rgba8 p = frame->At(x, y);
+                lit += p.r + p.g + p.b > 30;
+            }
+        }
+        EXPECT_GT(lit, shape.height / 8) << size << ": the sides of the picture are black";
+    }
+}
+
 TEST_F(SatchelProgramTest, WithoutGraphicsTheGameRunsAndSaysItCannotTakeTheScreenshot) {
     fs::path picture = folder / "out.png";
     // An unknown video driver leaves SDL, and so GL, unavailable.
@@ -119,8 +161,12 @@ TEST_F(SatchelProgramTest, AnInputScriptClicksTakesScreenshotsAndQuits) {
 
 TEST_F(SatchelProgramTest, FailuresExitNonZeroWithOneLine) {
     std::ofstream(folder / "bad-script.txt") << "wait 1\njump\n";
+    std::ofstream(folder / "unwritable-shot.txt")
+        << "frames 2\nscreenshot " << (folder / "missing" / "shot.png").string() << "\nquit\n";
     const std::string bad[] = {
         "--headless --input " + (folder / "bad-script.txt").string(),
+        "--headless --input " + folder.string(),
+        "--headless --input " + (folder / "unwritable-shot.txt").string(),
         "--headless --frames 1 --scene NoSuchScene",
         "--headless --frames 1 --screenshot " + (folder / "missing" / "x.png").string(),
         "--play-story " + (folder / "missing.json").string(),
@@ -130,6 +176,96 @@ TEST_F(SatchelProgramTest, FailuresExitNonZeroWithOneLine) {
         EXPECT_NE(run.status, 0) << arguments;
         EXPECT_EQ(LinesBesidesTheLog(run.errors), 1) << arguments << "\n" << run.errors;
     }
+}
+
+TEST_F(SatchelProgramTest, AReadOnlyDataFolderIsReportedAtStart) {
+    fs::create_directories(folder / "data");
+    fs::permissions(folder / "data", fs::perms::owner_read | fs::perms::owner_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+    // Root writes anywhere; run as nobody to see the folder as a player would.
+    std::string asPlayer =
+        getuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    ProgramRun run = Satchel("--headless --frames 1", asPlayer);
+    fs::permissions(folder / "data", fs::perms::owner_all);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(LinesBesidesTheLog(run.errors), 1) << run.errors;
+    EXPECT_NE(run.errors.find("cannot write in the data folder"), std::string::npos) << run.errors;
+}
+
+// A satchel running in the background on the test's data folder.
+class BackgroundSatchel {
+public:
+    BackgroundSatchel(const fs::path& dataFolder) : log(dataFolder / "satchel.log") {
+        pid = fork();
+        if (pid == 0) {
+            freopen("/dev/null", "w", stderr);
+            execl(SATCHEL_PROGRAM, SATCHEL_PROGRAM, "--data-dir", dataFolder.c_str(), "--headless",
+                  "--frames", "1000000", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~BackgroundSatchel() {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+    // Waits until the game has opened its log and runs frames.
+    bool WaitUntilRunning() const {
+        for (int tries = 0; tries < 400; ++tries) {
+            if (LogText().find("rendering") != std::string::npos) return true;
+            usleep(25'000);
+        }
+        return false;
+    }
+    // Sends the signal and waits (at most a few seconds) for the exit status; -1 if it ran on
+    // or did not exit normally.
+    int StopWith(int signal) {
+        kill(pid, signal);
+        for (int tries = 0; tries < 200; ++tries) {
+            int raw = 0;
+            if (waitpid(pid, &raw, WNOHANG) == pid) {
+                pid = -1;
+                return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+            }
+            usleep(25'000);
+        }
+        return -1;
+    }
+    std::string LogText() const {
+        std::ifstream in(log);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    fs::path log;
+    pid_t pid = -1;
+};
+
+TEST_F(SatchelProgramTest, TerminationSignalsEndAHeadlessRunCleanly) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        BackgroundSatchel game(folder / ("data-" + std::to_string(signal)));
+        ASSERT_TRUE(game.WaitUntilRunning()) << game.LogText();
+        EXPECT_EQ(game.StopWith(signal), 128 + signal);
+        EXPECT_NE(game.LogText().find("I stopped by signal " + std::to_string(signal)),
+                  std::string::npos)
+            << game.LogText();
+    }
+}
+
+TEST_F(SatchelProgramTest, ASecondGameOnOneDataFolderSaysSoAndLeavesTheFirstAlone) {
+    BackgroundSatchel first(folder / "data");
+    ASSERT_TRUE(first.WaitUntilRunning()) << first.LogText();
+    ProgramRun second = Satchel("--headless --frames 1");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(LinesBesidesTheLog(second.errors), 1) << second.errors;
+    EXPECT_NE(second.errors.find("in use by another satchel"), std::string::npos) << second.errors;
+    EXPECT_FALSE(fs::exists(folder / "data" / "satchel.log.1"));
+    EXPECT_EQ(first.StopWith(SIGTERM), 128 + SIGTERM);
 }
 
 TEST_F(SatchelProgramTest, BrokenContentStopsTheGameBeforeItStartsAndNamesTheFile) {

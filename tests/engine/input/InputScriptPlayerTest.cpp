@@ -13,10 +13,9 @@ protected:
     void SetUp() override { ResetEngineState(); }
 
     void Play(const char* text, InputScriptCallbacks callbacks = {}) {
-        std::string error;
-        auto script = InputScript::Parse(text, "test", error);
-        ASSERT_TRUE(script) << error;
-        Input::PlayScript(std::move(*script), std::move(callbacks));
+        Result<InputScript> script = InputScript::Parse(text, "test");
+        ASSERT_TRUE(script.Ok()) << script.Error();
+        Input::PlayScript(std::move(script).Value(), std::move(callbacks));
     }
 
     HeadlessRunner runner{0.05f};

@@ -8,10 +8,9 @@ namespace {
 using Kind = InputCommand::Kind;
 
 TEST(InputScriptTest, ReadsEveryCommandWithItsArgumentsAndLine) {
-    std::string error;
-    auto script = InputScript::Load(SATCHEL_FIXTURES "/input/every-command.txt", error);
-    ASSERT_TRUE(script) << error;
-    const auto& c = script->commands();
+    Result<InputScript> script = InputScript::Load(SATCHEL_FIXTURES "/input/every-command.txt");
+    ASSERT_TRUE(script.Ok()) << script.Error();
+    const auto& c = script.Value().commands();
     ASSERT_EQ(c.size(), 17u);
 
     EXPECT_EQ(c[0].kind, Kind::Wait);
@@ -69,18 +68,53 @@ TEST(InputScriptTest, BadLinesStopWithTheirNumberAndReason) {
          "'touch 0 hold 1 2'"},
         {"quit now\n", "demo line 1: expected 'quit', got 'quit now'"},
         {"Wait 1\n", "demo line 1: unknown command 'Wait'"},
+        {"tap nan nan\n", "demo line 1: expected 'tap X Y', got 'tap nan nan'"},
+        {"scroll inf\n", "demo line 1: expected 'scroll DY', got 'scroll inf'"},
+        {"drag 1 2 3 4 inf\n",
+         "demo line 1: expected 'drag X1 Y1 X2 Y2 S', got 'drag 1 2 3 4 inf'"},
+        {"wait -nan\n", "demo line 1: expected 'wait S', got 'wait -nan'"},
+        {"\xEF\xBB\xBFquit\nwait x\n", "demo line 2: expected 'wait S', got 'wait x'"},
+        {"key \x1b[2J\xff\n", "demo line 1: unknown key '\\x1B[2J\\xFF'"},
+        {"jump\x07\n", "demo line 1: unknown command 'jump\\x07'"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(InputScript::Parse(c.text, "demo", error)) << c.text;
-        EXPECT_EQ(error, c.error);
+        SCOPED_TRACE(c.text);
+        Result<InputScript> script = InputScript::Parse(c.text, "demo");
+        ASSERT_FALSE(script.Ok());
+        EXPECT_EQ(script.Error(), c.error);
     }
 }
 
-TEST(InputScriptTest, MissingFileIsOneClearError) {
-    std::string error;
-    EXPECT_FALSE(InputScript::Load(SATCHEL_FIXTURES "/input/no-such-script.txt", error));
-    EXPECT_NE(error.find("no-such-script.txt cannot be read"), std::string::npos) << error;
+TEST(InputScriptTest, LongBadLineIsCutInTheMessage) {
+    std::string line = "click " + std::string(500, 'x') + " extra";
+    Result<InputScript> script = InputScript::Parse("quit " + line, "demo");
+    ASSERT_FALSE(script.Ok());
+    EXPECT_LT(script.Error().size(), 200u);
+    EXPECT_TRUE(script.Error().ends_with("...'")) << script.Error();
+}
+
+TEST(InputScriptTest, ScriptStartingWithAByteOrderMarkIsRead) {
+    Result<InputScript> script = InputScript::Parse("\xEF\xBB\xBFwait 1\nquit\n", "demo");
+    ASSERT_TRUE(script.Ok()) << script.Error();
+    EXPECT_EQ(script.Value().commands().size(), 2u);
+}
+
+TEST(InputScriptTest, FileThatCannotBeReadIsOneClearError) {
+    struct Case {
+        const char* path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {SATCHEL_FIXTURES "/input/no-such-script.txt", "no-such-script.txt: cannot open"},
+        {SATCHEL_FIXTURES "/input", "input: cannot read: Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Result<InputScript> script = InputScript::Load(c.path);
+        ASSERT_FALSE(script.Ok());
+        EXPECT_NE(script.Error().find(c.reason), std::string::npos) << script.Error();
+        EXPECT_EQ(script.Error().find('\n'), std::string::npos);
+    }
 }
 
 }  // namespace

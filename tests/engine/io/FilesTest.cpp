@@ -19,6 +19,11 @@ std::string Read(const std::filesystem::path& path) {
     return bytes.Ok() ? bytes.Value() : std::string();
 }
 
+long EntriesIn(const TemporaryFolder& folder) {
+    return std::distance(std::filesystem::directory_iterator(folder.Path()),
+                         std::filesystem::directory_iterator());
+}
+
 TEST(FilesTest, WriteReplacesTheWholeFile) {
     TemporaryFolder folder;
     const std::filesystem::path file = folder / "page.json";
@@ -27,7 +32,7 @@ TEST(FilesTest, WriteReplacesTheWholeFile) {
     ASSERT_TRUE(Files::WriteAll(file, "a much longer earlier content").Ok());
     ASSERT_TRUE(Files::WriteAll(file, bytes).Ok());
     EXPECT_EQ(Read(file), bytes);
-    EXPECT_FALSE(Files::Exists(PendingWrite::TemporaryPathFor(file)));
+    EXPECT_EQ(EntriesIn(folder), 1);
 }
 
 TEST(FilesTest, CrashBeforeTheRenameLeavesTheOldFileIntact) {
@@ -42,7 +47,7 @@ TEST(FilesTest, CrashBeforeTheRenameLeavesTheOldFileIntact) {
         EXPECT_EQ(Read(file), "old save");
     }
     EXPECT_EQ(Read(file), "old save");
-    EXPECT_FALSE(Files::Exists(PendingWrite::TemporaryPathFor(file)));
+    EXPECT_EQ(EntriesIn(folder), 1);
 }
 
 TEST(FilesTest, CommitPutsTheNewBytesInPlace) {
@@ -57,15 +62,32 @@ TEST(FilesTest, CommitPutsTheNewBytesInPlace) {
     EXPECT_FALSE(write.Value().Commit().Ok());
 }
 
-TEST(FilesTest, LeftoverFromACrashedWriteDoesNotDisturbTheNextOne) {
+TEST(FilesTest, TwoPendingWritesOfOneFileUseTemporaryFilesOfTheirOwn) {
     TemporaryFolder folder;
     const std::filesystem::path file = folder / "game-save.json";
-    ASSERT_TRUE(Files::WriteAll(file, "old save").Ok());
-    const std::filesystem::path leftover = PendingWrite::TemporaryPathFor(file);
-    ASSERT_TRUE(Files::WriteAll(leftover, "half a new sa").Ok());
-    ASSERT_TRUE(Files::WriteAll(file, "new save").Ok());
-    EXPECT_EQ(Read(file), "new save");
+    Result<PendingWrite> first = PendingWrite::Prepare(file, "first");
+    Result<PendingWrite> second = PendingWrite::Prepare(file, "second");
+    ASSERT_TRUE(first.Ok() && second.Ok());
+    EXPECT_NE(first.Value().TemporaryPath(), second.Value().TemporaryPath());
+    EXPECT_EQ(Read(first.Value().TemporaryPath()), "first");
+    ASSERT_TRUE(second.Value().Commit().Ok());
+    ASSERT_TRUE(first.Value().Commit().Ok());
+    EXPECT_EQ(Read(file), "first");
+}
+
+TEST(FilesTest, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder / "game-save.json";
+    ASSERT_TRUE(Files::WriteAll(file, "save").Ok());
+    ASSERT_TRUE(Files::WriteAll(folder / "notes.tmp", "mine").Ok());
+    ASSERT_TRUE(Files::WriteAll(folder / "game-save.json.1.tmp", "mine too").Ok());
+    Result<PendingWrite> killed = PendingWrite::Prepare(file, "half a new sa");
+    ASSERT_TRUE(killed.Ok());
+    std::filesystem::path leftover = killed.Value().TemporaryPath();
+
+    PendingWrite::RemoveLeftovers(folder.Path());
     EXPECT_FALSE(Files::Exists(leftover));
+    EXPECT_EQ(EntriesIn(folder), 3);
 }
 
 TEST(FilesTest, FailuresNameTheFileAndTheReason) {

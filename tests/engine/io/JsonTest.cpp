@@ -121,6 +121,26 @@ TEST(JsonTest, MalformedTextReportsLineAndColumn) {
     }
 }
 
+TEST(JsonTest, NumberTooLargeForADoubleIsAReportedError) {
+    struct Case {
+        std::string text;
+        const char* position;
+    };
+    const Case cases[] = {
+        {"1e400", "line 1, column 1"},
+        {"{\"money\":\n  -1e999}", "line 2, column 3"},
+        {"[" + std::string(400, '9') + "]", "line 1, column 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        Result<nlohmann::ordered_json> parsed = Json::Parse(c.text, "page.json");
+        ASSERT_FALSE(parsed.Ok());
+        EXPECT_THAT(parsed.Error(),
+                    AllOf(HasSubstr(std::string("page.json: malformed JSON at ") + c.position),
+                          HasSubstr("number overflow")));
+    }
+}
+
 TEST(JsonTest, RecordThatDoesNotFitNamesItsSource) {
     EXPECT_EQ(Json::ParseRecord<StoredItem>(R"({"itemName": "a"})", "page.json").Error(),
               "page.json: key 'positionX' not found");
@@ -152,6 +172,20 @@ TEST(JsonTest, RotatedRecordFallsBackPastAMalformedCopy) {
     EXPECT_THAT(loaded.Value().warning,
                 AllOf(HasSubstr(save.VersionPath(1).string()),
                       HasSubstr(save.Path().string() + ": malformed JSON at line 1, column 25")));
+}
+
+TEST(JsonTest, RotatedRecordFallsBackPastANumberTooLargeForADouble) {
+    TemporaryFolder folder;
+    RotatedFile save(folder / "game-save.json");
+    const SaveHeader older{"2024-06-10 13:45:30", 1, 1, {}};
+    ASSERT_TRUE(Json::SaveRecord(save, older).Ok());
+    ASSERT_TRUE(Json::SaveRecord(save, SaveHeader{"later", 2, 2, {}}).Ok());
+    ASSERT_TRUE(Files::WriteAll(save.Path(), "{\"lastSaveTimeTicks\": 1e400}").Ok());
+
+    Result<RecoveredRecord<SaveHeader>> loaded = Json::LoadRecord<SaveHeader>(save);
+    ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+    EXPECT_EQ(loaded.Value().record, older);
+    EXPECT_THAT(loaded.Value().warning, HasSubstr("number overflow"));
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <csignal>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/io/Files.h"
 #include "engine/io/RotatedFile.h"
@@ -103,13 +108,121 @@ TEST_F(RotatedFileTest, RemoveDeletesEveryCopy) {
     EXPECT_FALSE(save.Exists());
 }
 
-TEST_F(RotatedFileTest, SavingAfterACopyWasLostStillRotates) {
+TEST_F(RotatedFileTest, SavingAfterTheNewestWasLostKeepsTheOthersInOrder) {
     SaveVersions({"{1}", "{2}"});
     ASSERT_TRUE(Files::Remove(save.Path()).Ok());
     SaveVersions({"{3}"});
     EXPECT_EQ(Read(save.VersionPath(0)), "{3}");
-    EXPECT_FALSE(Files::Exists(save.VersionPath(1)));
+    EXPECT_EQ(Read(save.VersionPath(1)), "{1}");
+    EXPECT_FALSE(Files::Exists(save.VersionPath(2)));
+}
+
+TEST_F(RotatedFileTest, AfterAFallbackTheRefusedCopyIsMovedAsideAndTheGoodOneSurvivesTwoSaves) {
+    SaveVersions({"{1}", "{2}", "{3"});
+    Result<LoadedVersion> loaded = save.Load(CompleteSave);
+    ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+    EXPECT_EQ(loaded.Value().bytes, "{2}");
+    EXPECT_EQ(Read(save.AsidePath(0)), "{3");
+    EXPECT_THAT(loaded.Value().warning, HasSubstr(save.AsidePath(0).string()));
+
+    SaveVersions({"{4}", "{5}"});
+    EXPECT_EQ(Read(save.VersionPath(0)), "{5}");
+    EXPECT_EQ(Read(save.VersionPath(1)), "{4}");
+    EXPECT_EQ(Read(save.VersionPath(2)), "{2}");
+}
+
+struct StepFault {
+    const char* name;
+    std::vector<SaveStep> failing;
+    bool committed;  // whether the new version is in place after the failed save
+};
+
+void PrintTo(const StepFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+class RotatedFileFaultTest : public RotatedFileTest,
+                             public ::testing::WithParamInterface<StepFault> {
+protected:
+    std::set<std::string> FilesInFolder() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+};
+
+TEST_P(RotatedFileFaultTest, AFailedStepLosesNoGoodCopyAndTheNextSaveRepairsTheRotation) {
+    const StepFault& fault = GetParam();
+    SaveVersions({"{1}", "{2}", "{3}"});
+    save.InjectFaults([&fault](SaveStep step) {
+        return std::find(fault.failing.begin(), fault.failing.end(), step) != fault.failing.end();
+    });
+    EXPECT_FALSE(save.Save("{4}").Ok());
+
+    std::error_code error;
+    EXPECT_FALSE(std::filesystem::equivalent(save.VersionPath(0), save.VersionPath(1), error));
+    if (fault.committed) {
+        EXPECT_EQ(Read(save.VersionPath(0)), "{4}");
+    } else {
+        EXPECT_EQ(Read(save.VersionPath(0)), "{3}");
+        EXPECT_EQ(Read(save.VersionPath(1)), "{2}");
+        EXPECT_EQ(Read(save.VersionPath(2)), "{1}");
+    }
+
+    save.InjectFaults({});
+    SaveVersions({"{5}"});
+    EXPECT_EQ(Read(save.VersionPath(0)), "{5}");
+    EXPECT_EQ(Read(save.VersionPath(1)), fault.committed ? "{4}" : "{3}");
+    EXPECT_EQ(Read(save.VersionPath(2)), fault.committed ? "{3}" : "{2}");
+    EXPECT_EQ(FilesInFolder(),
+              (std::set<std::string>{"game-save.json", "game-save.json.1", "game-save.json.2"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStep, RotatedFileFaultTest,
+    ::testing::Values(StepFault{"WriteNew", {SaveStep::WriteNew}, false},
+                      StepFault{
+                          "LinkAndCopy", {SaveStep::LinkPrevious, SaveStep::CopyPrevious}, false},
+                      StepFault{"Commit", {SaveStep::Commit}, false},
+                      StepFault{"ShiftPrevious", {SaveStep::ShiftPrevious}, true},
+                      StepFault{"PlacePrevious", {SaveStep::PlacePrevious}, true}),
+    [](const ::testing::TestParamInfo<StepFault>& info) { return std::string(info.param.name); });
+
+TEST_F(RotatedFileTest, WithoutHardLinksThePreviousVersionIsACopy) {
+    SaveVersions({"{1}", "{2}"});
+    save.InjectFaults([](SaveStep step) { return step == SaveStep::LinkPrevious; });
+    SaveVersions({"{3}"});
+    EXPECT_EQ(Read(save.VersionPath(0)), "{3}");
+    EXPECT_EQ(Read(save.VersionPath(1)), "{2}");
     EXPECT_EQ(Read(save.VersionPath(2)), "{1}");
+}
+
+TEST_F(RotatedFileTest, AFullDiskLeavesEveryCopyAsItWas) {
+    SaveVersions({"{1}", "{2}", "{3}"});
+    // A file size limit fails the write the way a full disk does, without filling one.
+    struct sigaction ignore {};
+    struct sigaction previousAction {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previousAction);
+    rlimit previousLimit{};
+    getrlimit(RLIMIT_FSIZE, &previousLimit);
+    rlimit limit = previousLimit;
+    limit.rlim_cur = 1024;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Status saved = save.Save("{" + std::string(64 * 1024, 'x') + "}");
+    setrlimit(RLIMIT_FSIZE, &previousLimit);
+    sigaction(SIGXFSZ, &previousAction, nullptr);
+
+    ASSERT_FALSE(saved.Ok());
+    EXPECT_THAT(saved.Error(), HasSubstr("cannot write the temporary file"));
+    EXPECT_EQ(Read(save.VersionPath(0)), "{3}");
+    EXPECT_EQ(Read(save.VersionPath(1)), "{2}");
+    EXPECT_EQ(Read(save.VersionPath(2)), "{1}");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              3);
 }
 
 }  // namespace

@@ -22,12 +22,11 @@ TEST(ScriptedUiTest, ClickTapsTheCentreOfTheNamedButton) {
     runner.Step();
 
     EXPECT_EQ(ScriptedUi::ScreenCentreOf("Start Button"), Vec2(1260, 340));
-    std::string error;
-    auto script = InputScript::Parse("click Start Button\n", "test", error);
-    ASSERT_TRUE(script) << error;
+    Result<InputScript> script = InputScript::Parse("click Start Button\n", "test");
+    ASSERT_TRUE(script.Ok()) << script.Error();
     InputScriptCallbacks callbacks;
     ScriptedUi::Install(callbacks);
-    Input::PlayScript(std::move(*script), callbacks);
+    Input::PlayScript(std::move(script).Value(), callbacks);
     runner.Step(3);
     EXPECT_EQ(clicks, 1);
 }

@@ -142,52 +142,19 @@ TEST_P(GridOccupancySwapTest, SwapIsTakenOnlyWhenNoCellEndsUpHoldingTwoItems) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GridOccupancySwapTest,
-                         ::testing::Values(SwapCase{"CoinFitsTheBarsFormerPlace",
-                                                    {4, 3},
-                                                    {2, 1},
-                                                    {0, 0},
-                                                    {1, 1},
-                                                    {3, 2},
-                                                    {2, 2},
-                                                    false,
-                                                    true},
-                                           SwapCase{"BarWouldPassTheRightEdge",
-                                                    {4, 3},
-                                                    {1, 1},
-                                                    {3, 0},
-                                                    {2, 1},
-                                                    {0, 2},
-                                                    {1, 2},
-                                                    false,
-                                                    false},
-                                           SwapCase{"DisplacedItemWouldLieUnderTheMovingItem",
-                                                    {5, 1},
-                                                    {3, 1},
-                                                    {0, 0},
-                                                    {2, 1},
-                                                    {3, 0},
-                                                    {1, 0},
-                                                    false,
-                                                    false},
-                                           SwapCase{"SameShapesFromAnotherGridDoNotCollide",
-                                                    {5, 1},
-                                                    {3, 1},
-                                                    {0, 0},
-                                                    {2, 1},
-                                                    {3, 0},
-                                                    {1, 0},
-                                                    true,
-                                                    true},
-                                           SwapCase{"DisplacedItemClearOfTheMovingItemInOneGrid",
-                                                    {5, 2},
-                                                    {2, 1},
-                                                    {0, 0},
-                                                    {2, 1},
-                                                    {2, 1},
-                                                    {2, 1},
-                                                    false,
-                                                    true}),
+// clang-format off
+const SwapCase kSwapCases[] = {
+    // name, grid size, Moving's size and cell, Other's size and cell, drop cell,
+    // Moving in another grid, swapped
+    {"CoinFitsTheBarsFormerPlace",                 {4, 3}, {2, 1}, {0, 0}, {1, 1}, {3, 2}, {2, 2}, false, true},
+    {"BarWouldPassTheRightEdge",                   {4, 3}, {1, 1}, {3, 0}, {2, 1}, {0, 2}, {1, 2}, false, false},
+    {"DisplacedItemWouldLieUnderTheMovingItem",    {5, 1}, {3, 1}, {0, 0}, {2, 1}, {3, 0}, {1, 0}, false, false},
+    {"SameShapesFromAnotherGridDoNotCollide",      {5, 1}, {3, 1}, {0, 0}, {2, 1}, {3, 0}, {1, 0}, true,  true},
+    {"DisplacedItemClearOfTheMovingItemInOneGrid", {5, 2}, {2, 1}, {0, 0}, {2, 1}, {2, 1}, {2, 1}, false, true},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, GridOccupancySwapTest, ::testing::ValuesIn(kSwapCases),
                          [](const ::testing::TestParamInfo<SwapCase>& info) {
                              return std::string(info.param.name);
                          });
