@@ -37,16 +37,6 @@ MeshRenderer* Part(PrimitiveType type, const char* name, Transform* parent, Vec3
     return renderer;
 }
 
-// The chest component every lootable template carries, filled from a loot table.
-ChestController* AddChest(GameObject* object, const char* lootTable, std::int32_t minItems,
-                          std::int32_t maxItems) {
-    auto* chest = object->AddComponent<ChestController>();
-    chest->lootTable = GameContent::LootTables().RowsOf(lootTable);
-    chest->minItems = minItems;
-    chest->maxItems = maxItems;
-    return chest;
-}
-
 // A built-in shape scaled and moved within its object, so that the parts of a block are drawn
 // by the block's own object instead of children of their own: thousands of blocks make a
 // level, and every object costs to build and tear down. Normals of axis-aligned faces stay
@@ -65,6 +55,16 @@ void Draw(GameObject* object, std::shared_ptr<const Mesh> mesh,
     auto* renderer = object->AddComponent<MeshRenderer>();
     renderer->mesh = std::move(mesh);
     renderer->SetSharedMaterial(material);
+}
+
+// The chest component every lootable template carries, filled from a loot table.
+ChestController* AddChest(GameObject* object, const char* lootTable, std::int32_t minItems,
+                          std::int32_t maxItems) {
+    auto* chest = object->AddComponent<ChestController>();
+    chest->lootTable = GameContent::LootTables().RowsOf(lootTable);
+    chest->minItems = minItems;
+    chest->maxItems = maxItems;
+    return chest;
 }
 
 // A flat icon above the walls, seen only from the minimap camera.
