@@ -85,7 +85,7 @@ void InventoryController::StartDraggingItem(InventoryItem* item) {
     HideTooltip();
     if (selectedItem && selectedItem.get() != item) StopDraggingItem();
     Ref<InventoryController> self = this;
-    turnedInGrid_ = item->OnRotatedInGrid.Subscribe([self](InventoryItem*) {
+    turnedInGrid_ = item->OnRotatedInGrid.Subscribe(*this, [self](InventoryItem*) {
         if (self) self->RefreshDraggedItemPosition();
     });
     RectTransform* rect = item->rectTransform();
