@@ -84,10 +84,8 @@ void InventoryController::StartDraggingItem(InventoryItem* item) {
     if (!item) return;
     HideTooltip();
     if (selectedItem && selectedItem.get() != item) StopDraggingItem();
-    Ref<InventoryController> self = this;
-    turnedInGrid_ = item->OnRotatedInGrid.Subscribe(*this, [self](InventoryItem*) {
-        if (self) self->RefreshDraggedItemPosition();
-    });
+    turnedInGrid_ = item->OnRotatedInGrid.Subscribe(
+        *this, [this](InventoryItem*) { RefreshDraggedItemPosition(); });
     RectTransform* rect = item->rectTransform();
     Tweens::Kill(rect, false);
     selectedItem = item;
