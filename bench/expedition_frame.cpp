@@ -2,7 +2,9 @@
 // its maze grown to the size asked for and populated with loose items and chests.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,12 +13,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/io/DataFolder.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/text/FontSet.h"
 #include "engine/ui/CanvasFonts.h"
 #include "scenes/Scenes.h"
 #include "src/content/GameContent.h"
+#include "src/game/SaveManager.h"
 #include "src/maze/UnifiedMazeGenerator.h"
 
 namespace satchel {
@@ -104,6 +108,42 @@ void ExpeditionLogic(benchmark::State& state) {
     ResetEngineState();
 }
 
+// The save game written and read back in a running expedition, in a data folder of its own.
+void SaveAndLoad(benchmark::State& state, bool load) {
+    RenderSystem::Get().Close();
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("satchel-bench-save-" + std::to_string(getpid()));
+    auto folder = DataFolder::Open(data);
+    if (!folder.Ok() || !LoadExpedition(50)) {
+        state.SkipWithError("no data folder or Expedition01 did not get ready");
+        return;
+    }
+    DataFolder::Install(std::move(folder).Value());
+    auto* saves = GameObject::Create("SaveManager")->AddComponent<SaveManager>();
+    World::Get().WakePending();
+    saves->SaveGame();
+    bench::Stopwatch wall;
+    for (auto _ : state) {
+        wall.Start();
+        if (load) {
+            saves->LoadGame();
+        } else {
+            saves->SaveGame();
+        }
+        wall.Stop(state);
+    }
+    bench::Record(state, load ? "load" : "save", wall.meanMilliseconds());
+    ResetEngineState();
+    std::filesystem::remove_all(data);
+}
+
+void Save(benchmark::State& state) {
+    SaveAndLoad(state, false);
+}
+void Load(benchmark::State& state) {
+    SaveAndLoad(state, true);
+}
+
 BENCHMARK(ExpeditionFrameCpu)->Arg(50)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(ExpeditionLogic)
     ->Arg(15)
@@ -111,6 +151,8 @@ BENCHMARK(ExpeditionLogic)
     ->Arg(200)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
+BENCHMARK(Save)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Load)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 }  // namespace satchel

@@ -184,7 +184,7 @@ void BuildStartButton(Transform* panel) {
     Image* face = Fill("StartButton", panel, {120, 250}, {440, 104}, kGold);
     face->raycastTarget = true;
     auto* button = face->gameObject()->AddComponent<Button>();
-    button->onClick.Subscribe([] {
+    button->onClick.Subscribe(*button, [] {
         Log::Info("[Demonstration] 开始远征");
         SceneManager::LoadScene("Expedition01");
     });

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "scenes/SurfaceTextures.h"
@@ -46,6 +47,26 @@ ChestController* AddChest(GameObject* object, const char* lootTable, std::int32_
     return chest;
 }
 
+// A built-in shape scaled and moved within its object, so that the parts of a block are drawn
+// by the block's own object instead of children of their own: thousands of blocks make a
+// level, and every object costs to build and tear down. Normals of axis-aligned faces stay
+// as they are under such a scale.
+std::shared_ptr<const Mesh> PosedPrimitive(PrimitiveType type, Vec3 scale, Vec3 offset) {
+    auto shape = Mesh::Primitive(type);
+    std::vector<Mesh::Vertex> vertices = shape->vertices();
+    for (Mesh::Vertex& corner : vertices)
+        corner.position = Vec3::Scale(corner.position, scale) + offset;
+    return std::make_shared<const Mesh>(std::move(vertices), shape->indices());
+}
+
+// One more part drawn by the object itself.
+void Draw(GameObject* object, std::shared_ptr<const Mesh> mesh,
+          const std::shared_ptr<Material>& material) {
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    renderer->mesh = std::move(mesh);
+    renderer->SetSharedMaterial(material);
+}
+
 // A flat icon above the walls, seen only from the minimap camera.
 void MinimapIcon(Transform* parent, Color color, float size) {
     MeshRenderer* icon = Part(PrimitiveType::Plane, "MinimapIcon", parent, {0, 2.5f, 0},
@@ -60,14 +81,16 @@ Template Wall() {
         Textured(Color::FromBytes(150, 138, 120), SurfaceTextures::StoneBlocks(), {1, 1.6f});
     // Above eye height the cap is only seen by the minimap: dark, so walls read clearly there.
     static const auto cap = Shared(Color::FromBytes(34, 36, 44));
+    static const auto stoneMesh = PosedPrimitive(PrimitiveType::Cube, {1, 1.6f, 1}, {0, 0.3f, 0});
+    static const auto capMesh =
+        PosedPrimitive(PrimitiveType::Cube, {1.02f, 0.04f, 1.02f}, {0, 1.12f, 0});
     return Template("Wall", [](Transform* parent) {
         auto* wall = GameObject::Create("Wall", parent);
         // A little narrower than the cell, so a ray of one and a half cells from a cell
         // centre reaches the next wall but not the one after it.
         wall->AddComponent<BoxCollider>()->SetSize({0.96f, 1, 0.96f});
-        Part(PrimitiveType::Cube, "Stone", wall->transform(), {0, 0.3f, 0}, {1, 1.6f, 1}, stone);
-        Part(PrimitiveType::Cube, "Cap", wall->transform(), {0, 1.12f, 0}, {1.02f, 0.04f, 1.02f},
-             cap);
+        Draw(wall, stoneMesh, stone);
+        Draw(wall, capMesh, cap);
         return wall;
     });
 }
@@ -75,10 +98,12 @@ Template Wall() {
 Template Floor() {
     static const auto ground =
         Textured(Color::FromBytes(96, 88, 80), SurfaceTextures::Flagstones(), {1, 1});
+    // Ten units across and half a unit up: at the tenth scale the level gives floors, a cell.
+    static const auto tileMesh = PosedPrimitive(PrimitiveType::Plane, {10, 1, 10}, {0, 0.5f, 0});
     return Template("Floor", [](Transform* parent) {
+        // One object a cell: the level lays the floor's colliders itself, one per run of cells.
         auto* floor = GameObject::Create("Floor", parent);
-        floor->AddComponent<BoxCollider>()->SetSize({10, 1, 10});
-        Part(PrimitiveType::Plane, "Tiles", floor->transform(), {0, 0.5f, 0}, {10, 1, 10}, ground);
+        Draw(floor, tileMesh, ground);
         return floor;
     });
 }
@@ -115,12 +140,14 @@ Template Exit() {
 Template LooseItem() {
     static const auto wood = Shared(Color::FromBytes(176, 128, 70));
     static const auto band = Shared(Color::FromBytes(60, 60, 66));
+    static const auto crateMesh =
+        PosedPrimitive(PrimitiveType::Cube, {0.34f, 0.36f, 0.34f}, {0, -0.32f, 0});
+    static const auto bandMesh =
+        PosedPrimitive(PrimitiveType::Cube, {0.36f, 0.06f, 0.36f}, {0, -0.32f, 0});
     return Template("LooseItem", [](Transform* parent) {
         auto* item = GameObject::Create("LooseItem", parent);
-        Part(PrimitiveType::Cube, "Crate", item->transform(), {0, -0.32f, 0}, {0.34f, 0.36f, 0.34f},
-             wood);
-        Part(PrimitiveType::Cube, "Band", item->transform(), {0, -0.32f, 0}, {0.36f, 0.06f, 0.36f},
-             band);
+        Draw(item, crateMesh, wood);
+        Draw(item, bandMesh, band);
         return item;
     });
 }

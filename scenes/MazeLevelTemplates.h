@@ -15,7 +15,8 @@ inline constexpr int MinimapLayer = 8;
 
 /// A stone block one cell across with a collider; drawn taller than a cell for a first-person view.
 Template Wall();
-/// A floor tile ten units across at scale 1, with a thin collider the cliff rays land on.
+/// A floor tile ten units across at scale 1, drawn only: the level lays the thin colliders
+/// the cliff rays land on.
 Template Floor();
 /// The glowing pad the player arrives on.
 Template Entrance();

@@ -38,8 +38,9 @@ void PhysicsWorld::FitGrid(Vec3 cellZero, float cellSize, std::size_t colliders)
     proxies_.reserve(colliders);
     movers_.reserve(colliders);
     ColliderGrid fitted(cellSize, cellZero);
-    // A block may cover a few cells (and a floor two layers of them).
-    fitted.Reserve(colliders * 2);
+    // A block fills one cell and a floor's slab two layers of them; a level is about half
+    // floor, so half as many cells again as blocks.
+    fitted.Reserve(colliders + colliders / 2);
     for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
         if (proxies_[id].collider) proxies_[id].placement = fitted.Insert(id, proxies_[id].bounds);
     }

@@ -31,8 +31,8 @@ void PlayerChestUIManager::Awake() {
 }
 
 void PlayerChestUIManager::OnEnable() {
-    sceneLoadedSubscription_ =
-        SceneManager::sceneLoaded().Subscribe([this](const Scene& scene) { OnSceneLoaded(scene); });
+    sceneLoadedSubscription_ = SceneManager::sceneLoaded().Subscribe(
+        *this, [this](const Scene& scene) { OnSceneLoaded(scene); });
 }
 
 void PlayerChestUIManager::OnDisable() {
@@ -65,7 +65,7 @@ void PlayerChestUIManager::Start() {
     if (closeButton) {
         Ref<PlayerChestUIManager> self = this;
         closeButton->onClick.Clear();
-        closeButton->onClick.Subscribe([self] {
+        closeButton->onClick.Subscribe(*this, [self] {
             if (self) self->CloseChestAndSaveChanges();
         });
     }

@@ -17,7 +17,7 @@ constexpr float kConfirmationSeconds = 1.0f;
 void Replace(const Ref<Button>& button, std::function<void()> listener) {
     if (!button) return;
     button->onClick.Clear();
-    button->onClick.Subscribe(std::move(listener));
+    button->onClick.Subscribe(*button, std::move(listener));
 }
 
 void SetActiveIfSet(const Ref<GameObject>& object, bool active) {

@@ -85,7 +85,7 @@ void InventoryController::StartDraggingItem(InventoryItem* item) {
     HideTooltip();
     if (selectedItem && selectedItem.get() != item) StopDraggingItem();
     Ref<InventoryController> self = this;
-    turnedInGrid_ = item->OnRotatedInGrid.Subscribe([self](InventoryItem*) {
+    turnedInGrid_ = item->OnRotatedInGrid.Subscribe(*this, [self](InventoryItem*) {
         if (self) self->RefreshDraggedItemPosition();
     });
     RectTransform* rect = item->rectTransform();
@@ -182,8 +182,11 @@ void InventoryController::HandleHighlightForDraggedItem() {
     highlight->ShowVerdict(verdict.accepted);
 }
 
-void InventoryController::RotateItem() {
-    if (InventoryItem* item = selectedItem.get()) item->Rotate();
+bool InventoryController::RotateItem() {
+    InventoryItem* item = selectedItem.get();
+    if (!item) return false;
+    item->Rotate();
+    return true;
 }
 
 void InventoryController::RefreshDraggedItemPosition() {
@@ -333,7 +336,6 @@ void InventoryController::PlayReturnAnimation(Vec2 targetLocalPos) {
 // ---- every frame ----
 
 void InventoryController::Update() {
-    if (selectedItem && Input::GetKeyDown(Key::R)) RotateItem();
     if (developerKeys) HandleDeveloperKeys();
     if (carried_) {
         CarryConjured();

@@ -26,8 +26,8 @@ void InventoryValueCalculator::Start() {
         if (self) self->OnInventoryChanged(item);
     };
     for (ItemGrid* grid : CountedGrids())
-        listening_.push_back(
-            {grid, grid->OnItemPlaced.Subscribe(changed), grid->OnItemRemoved.Subscribe(changed)});
+        listening_.push_back({grid, grid->OnItemPlaced.Subscribe(*this, changed),
+                              grid->OnItemRemoved.Subscribe(*this, changed)});
     UpdateTotalValueDisplay();
 }
 

@@ -55,11 +55,11 @@ void ItemTooltip::Start() {
     gameObject()->SetActive(true);
     Ref<ItemTooltip> self = this;
     if (useButton)
-        useButton->onClick.Subscribe([self] {
+        useButton->onClick.Subscribe(*this, [self] {
             if (self) self->OnUseButtonPressed();
         });
     if (sellButton)
-        sellButton->onClick.Subscribe([self] {
+        sellButton->onClick.Subscribe(*this, [self] {
             if (self) self->OnSellButtonPressed();
         });
 }

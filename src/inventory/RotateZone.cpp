@@ -64,10 +64,10 @@ void RotateZone::Start() {
     if (!inventoryController) inventoryController = FindObjectOfType<InventoryController>(true);
     if (!inventoryController) return;
     Ref<RotateZone> self = this;
-    dragStart_ = inventoryController->OnItemDragStart.Subscribe([self] {
+    dragStart_ = inventoryController->OnItemDragStart.Subscribe(*this, [self] {
         if (self) self->ShowZone();
     });
-    dragEnd_ = inventoryController->OnItemDragEnd.Subscribe([self] {
+    dragEnd_ = inventoryController->OnItemDragEnd.Subscribe(*this, [self] {
         if (self) self->HideZone();
     });
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -230,6 +231,34 @@ void UnifiedMazeGenerator::RenderMaze() {
             }
         }
     }
+    LayFloorColliders();
+}
+
+// One collider per run of open cells along a column instead of one per cell: the same shape
+// for every ray (a slab 0.1 thick centred half a cell below the floor's cells), far fewer
+// colliders to build, file and tear down.
+void UnifiedMazeGenerator::LayFloorColliders() {
+    if (!floorTemplate) return;
+    Template runs("FloorColliders", [this](Transform* parent) {
+        GameObject* floor = GameObject::Create("FloorColliders", parent);
+        for (int x = 0; x <= width + 1; ++x) {
+            for (int y = 0; y <= height + 1;) {
+                if (mazeGrid.At(x, y) == CellType::Wall) {
+                    ++y;
+                    continue;
+                }
+                int first = y;
+                while (y <= height + 1 && mazeGrid.At(x, y) != CellType::Wall) ++y;
+                Vec3 from = GridToWorldPosition({x, first});
+                Vec3 to = GridToWorldPosition({x, y - 1});
+                auto* run = floor->AddComponent<BoxCollider>();
+                run->SetCenter((from + to) * 0.5f + Vec3{0, -0.5f, 0});
+                run->SetSize({cellSize, 0.1f, cellSize * static_cast<float>(y - first)});
+            }
+        }
+        return floor;
+    });
+    Instantiate(runs, Vec3::zero(), Quat::identity(), transform())->transform()->MarkStatic();
 }
 
 // The ends keep their template's own rotation and scale: a gate may face into the maze.

@@ -21,7 +21,9 @@ class LevelPopulator;
 
 /// Carves a maze (Robust or Grid variant), checks the exit is reachable, retries a bounded
 /// number of times, then builds walls, floors, entrance, exit and markers as children of its
-/// own object and has a LevelPopulator furnish it with items, monsters and chests.
+/// own object and has a LevelPopulator furnish it with items, monsters and chests. Walls and
+/// floors are static; the floor templates are the look, and the floor's colliders are laid
+/// by the generator, one thin box under each run of open cells along a column.
 class UnifiedMazeGenerator : public BaseMazeGenerator {
 public:
     enum class GeneratorType : std::int32_t { Robust = 0, Grid = 1 };
@@ -102,6 +104,7 @@ private:
     Vec3 CellZeroPosition() const;
     bool IsOpen(Vec2Int p) const;
     void RenderMaze();
+    void LayFloorColliders();
     void VisualizeSolutionPath();
     void Populate();
     void PlaceMonsters(const LevelPopulator& populator);

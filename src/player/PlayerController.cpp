@@ -63,7 +63,7 @@ void PlayerController::Awake() {
 
 void PlayerController::OnEnable() {
     sceneLoadedSubscription_ =
-        SceneManager::sceneLoaded().Subscribe([this](const Scene& scene) { OnSceneLoaded(scene); });
+        SceneManager::sceneLoaded().Subscribe(*this, [this](const Scene& s) { OnSceneLoaded(s); });
 }
 
 void PlayerController::OnDisable() {
@@ -88,7 +88,7 @@ void PlayerController::ConnectChestWindow() {
         return;
     }
     Ref<PlayerController> self = this;
-    playerChestUIManager->OnRefreshPlayerInventory.Subscribe([self] {
+    playerChestUIManager->OnRefreshPlayerInventory.Subscribe(*this, [self] {
         if (self) self->ForceRefreshPlayerInventory();
     });
 }
@@ -428,13 +428,10 @@ void PlayerController::MovePlayer() {
 
 void PlayerController::ConnectWeaponSlot() {
     if (weaponSlotGrid) {
-        Ref<PlayerController> self = this;
-        weaponSlotGrid->OnItemPlaced.Subscribe([self](InventoryItem* item) {
-            if (self) self->EquipWeapon(item);
-        });
-        weaponSlotGrid->OnItemRemoved.Subscribe([self](InventoryItem* item) {
-            if (self) self->UnequipWeapon(item);
-        });
+        weaponSlotGrid->OnItemPlaced.Subscribe(*this,
+                                               [this](InventoryItem* item) { EquipWeapon(item); });
+        weaponSlotGrid->OnItemRemoved.Subscribe(
+            *this, [this](InventoryItem* item) { UnequipWeapon(item); });
     } else {
         Log::Error("PlayerController 未指定武器槽 (Weapon Slot Grid)!");
     }
@@ -628,6 +625,7 @@ Routine PlayerController::AutoReload() {
     Log::Info("从背包中移除弹药盒...");
     FinishReload(weapon, box);
 }
+
 void PlayerController::ReloadWithItem(InventoryItem* ammoItem) {
     if (isReloading) {
         Log::Warning("换弹请求被拒绝：已在换弹中。");

@@ -274,7 +274,10 @@ TEST_F(SatchelProgramTest, BrokenContentStopsTheGameBeforeItStartsAndNamesTheFil
     std::ofstream(assets / "items.json") << "{ \"items\": [ { \"itemName\": ";
     ProgramRun run = Satchel("--headless --frames 1", "SATCHEL_ASSETS_DIR=" + assets.string());
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.errors.find("items.json"), std::string::npos) << run.errors;
+    // The file named is the one read, in the folder the variable points at.
+    EXPECT_NE(run.errors.find((assets / "items.json").string() + ": malformed JSON"),
+              std::string::npos)
+        << run.errors;
     EXPECT_EQ(run.errors.find("新场景"), std::string::npos) << "a scene was loaded:\n"
                                                             << run.errors;
 }

@@ -18,6 +18,9 @@ namespace {
 // Opened once: creating a GL context for every test would only cost time.
 const std::string& OpenOnce() {
     static const std::string error = [] {
+        // Mesa's shader cache writes from a thread of its own that may still be finishing
+        // when a short test program exits, and the leak checker trips over its thread state.
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
         std::string why;
         DisplaySettings settings;
         settings.kind = DisplayKind::Offscreen;

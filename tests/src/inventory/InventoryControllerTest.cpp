@@ -263,13 +263,12 @@ TEST_F(InventoryControllerTest, ADragWhosePointerVanishesWithoutAReleaseGoesBack
     EXPECT_EQ(drags.size(), 2u);
 }
 
-TEST_F(InventoryControllerTest, KeyRTurnsTheDraggedItemWhichStaysInTheHand) {
+TEST_F(InventoryControllerTest, ATurnDuringADragKeepsTheItemInTheHand) {
     InventoryItem* bar = PlaceNew("Bar", 2, 1, 0, 0);
+    EXPECT_FALSE(controller->RotateItem());
     Press(CellCentre(*grid, 0, 0));
     MoveTo(CellCentre(*chest, 1, 0));
-    Input::PressKey(Key::R);
-    runner.Step();
-    Input::ReleaseKey(Key::R);
+    EXPECT_TRUE(controller->RotateItem());
     EXPECT_TRUE(bar->rotated);
     EXPECT_EQ(bar->transform()->parent(), canvas->transform());
     MoveTo(CellCentre(*chest, 1, 1) + Vec2(0, -72.5f), 2);

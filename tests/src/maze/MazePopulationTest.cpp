@@ -116,12 +116,13 @@ TEST_F(MazePopulationTest, MonsterTemplateWithoutAControllerIsReportedAndRemoved
     EXPECT_EQ(generator->GetSolutionPath(), generator->solutionPath);
 }
 
-// Every placed object in the order it was placed: name, cell, facing and height.
+// Every placed object in the order it was placed (the level's blocks left out): name, cell,
+// facing and height.
 std::string PopulationListing(const UnifiedMazeGenerator& generator) {
     std::ostringstream listing;
     for (Transform* child : generator.transform()->children()) {
         const std::string& name = child->gameObject()->name;
-        if (name == "Wall" || name == "Floor") continue;
+        if (name == "Wall" || name == "Floor" || name == "FloorColliders") continue;
         Vec2Int cell = generator.WorldToGridPosition(child->position());
         Vec3 f = child->forward();
         listing << name << ' ' << cell.x << ',' << cell.y << " facing " << Mathf::RoundToInt(f.x)
