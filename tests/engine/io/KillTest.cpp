@@ -102,6 +102,7 @@ TEST(KillTest, AfterEveryKillTheNewestCopyIsAWholeVersionNoOlderThanTheLastSaved
         SCOPED_TRACE("kill " + std::to_string(round));
         std::error_code error;
         ASSERT_FALSE(std::filesystem::equivalent(file.VersionPath(0), file.VersionPath(1), error));
+        if (saved == 0 && reported == 0 && !file.Exists()) continue;  // killed before any save
         Result<LoadedVersion> loaded = file.Load(WholeVersion);
         ASSERT_TRUE(loaded.Ok()) << loaded.Error();
         ASSERT_EQ(loaded.Value().age, 0) << loaded.Value().warning;
