@@ -4,6 +4,7 @@
 #include "src/content/ItemCatalogueLoader.h"
 #include "src/content/LoadoutLoader.h"
 #include "src/content/LootTableLoader.h"
+#include "src/content/QuestPoolLoader.h"
 #include "src/content/StoryCheck.h"
 #include "src/player/WeaponModelLibrary.h"
 
@@ -26,6 +27,11 @@ LootTableLibrary& LoadedLootTables() {
     return tables;
 }
 
+QuestPools& LoadedQuests() {
+    static QuestPools quests;
+    return quests;
+}
+
 }  // namespace
 
 // Files are loaded in the order their names are resolved: later ones refer to earlier ones.
@@ -43,6 +49,9 @@ void GameContent::Load(const std::filesystem::path& assetsFolder,
     std::filesystem::path lootFile = assetsFolder / "loot-tables.json";
     LoadedLootTables() =
         LootTableLoader(LoadedItems().database).Load(lootFile, lootFile.string(), problems);
+    std::filesystem::path questFile = assetsFolder / "quests.json";
+    LoadedQuests() = QuestPoolLoader(LoadedItems().database, LoadedLootTables())
+                         .Load(questFile, questFile.string(), problems);
     StoryCheck::Run(assetsFolder / "stories", problems);
 }
 
@@ -56,6 +65,10 @@ const std::vector<LoadoutEntry>& GameContent::Loadout() {
 
 const LootTableLibrary& GameContent::LootTables() {
     return LoadedLootTables();
+}
+
+const QuestPools& GameContent::Quests() {
+    return LoadedQuests();
 }
 
 }  // namespace satchel

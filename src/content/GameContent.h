@@ -7,6 +7,7 @@
 
 #include "src/content/ItemCatalogue.h"
 #include "src/content/LootTableLibrary.h"
+#include "src/content/QuestPools.h"
 #include "src/inventory/LoadoutEntry.h"
 
 namespace satchel {
@@ -25,6 +26,8 @@ public:
     static const std::vector<LoadoutEntry>& Loadout();
     /// The loot tables of the last Load, their rows resolved against the catalogue.
     static const LootTableLibrary& LootTables();
+    /// The quest pools of the last Load, every requirement an item some loot table yields.
+    static const QuestPools& Quests();
 };
 
 }  // namespace satchel
