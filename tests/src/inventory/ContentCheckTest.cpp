@@ -210,8 +210,15 @@ INSTANTIATE_TEST_SUITE_P(
                               WriteText(f / "loadout.json", "{ \"items\": [] }");
                               WriteText(f / "loot-tables.json", "{ \"lootTables\": [] }");
                           },
+                          // The quests still name their items, so each one is reported too.
                           {"field 'items' in {dir}/items.json at the top level: the catalogue is "
-                           "empty"}},
+                           "empty",
+                           "field 'item' in {dir}/quests.json at easy[0].requirements[0]: unknown "
+                           "item 'Coin'",
+                           "field 'item' in {dir}/quests.json at hard[0].requirements[0]: unknown "
+                           "item 'Box'",
+                           "field 'item' in {dir}/quests.json at hard[0].requirements[1]: unknown "
+                           "item 'Coin'"}},
         BrokenContentCase{"LoadoutIsAPipe",
                           [](const fs::path& f) {
                               fs::remove(f / "loadout.json");
@@ -247,6 +254,15 @@ INSTANTIATE_TEST_SUITE_P(
                           {LoadoutLine("grid", 2,
                                        "unknown grid 'pocket' (one of weaponSlot, chestRig, "
                                        "backpack)")}},
+        BrokenContentCase{"QuestAsksForWhatNoChestHolds",
+                          [](const fs::path& f) {
+                              Edit(f / "quests.json", "\"item\": \"Box\"", "\"item\": \"Pistol\"");
+                          },
+                          {"field 'item' in {dir}/quests.json at hard[0].requirements[0]: no loot "
+                           "table yields 'Pistol'"}},
+        BrokenContentCase{"QuestsMissing",
+                          [](const fs::path& f) { fs::remove(f / "quests.json"); },
+                          {"{dir}/quests.json: cannot open: No such file or directory"}},
         BrokenContentCase{"StoryDivertsNowhere",
                           [](const fs::path& f) {
                               fs::copy(SATCHEL_FIXTURES "/story/missing_divert.json",
