@@ -14,6 +14,21 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// "WxH" in whole pixels, each side within what a GL frame can have.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    constexpr int kLargest = 8192;
+    auto cross = text.find('x');
+    if (cross == std::string::npos) return false;
+    int w = 0;
+    int h = 0;
+    if (!ParseNumber(text.substr(0, cross), w) || !ParseNumber(text.substr(cross + 1), h))
+        return false;
+    if (w < 1 || h < 1 || w > kLargest || h > kLargest) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 }  // namespace
 
 Result<Options> ParseCommandLine(int argc, char** argv) {
@@ -37,6 +52,8 @@ Result<Options> ParseCommandLine(int argc, char** argv) {
              options.scene = v;
              return true;
          }},
+        {"--size",
+         [&](const std::string& v) { return ParseSize(v, options.width, options.height); }},
         {"--frames",
          [&](const std::string& v) {
              return ParseNumber(v, options.frames) && options.frames >= 0;

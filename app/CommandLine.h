@@ -14,6 +14,8 @@ struct Options {
     std::optional<unsigned> seed;  // --seed N
     std::string scene;             // --scene NAME (empty: the first scene)
     bool headless = false;         // --headless
+    int width = 1280;              // --size WxH: the frame's width in pixels
+    int height = 720;              // and its height
     int frames = -1;               // --frames N (-1: run until quit)
     std::string screenshot;        // --screenshot FILE
     std::string input;             // --input FILE

@@ -6,9 +6,19 @@ namespace satchel {
 
 FramePacer::FramePacer() : frameStart_(Clock::now()) {}
 
-float FramePacer::WaitForNextFrame(int framesPerSecond) {
-    if (framesPerSecond > 0) {
-        auto share = std::chrono::duration<double>(1.0 / framesPerSecond);
+void FramePacer::Configure(int vsyncRate, int framesPerSecond) {
+    vsyncRate_ = vsyncRate;
+    framesPerSecond_ = framesPerSecond;
+}
+
+float FramePacer::frameSeconds() const {
+    int rate = vsyncRate_ > 0 ? vsyncRate_ : framesPerSecond_;
+    return rate > 0 ? 1.0f / static_cast<float>(rate) : 0.0f;
+}
+
+float FramePacer::WaitForNextFrame() {
+    if (sleepRate() > 0) {
+        auto share = std::chrono::duration<double>(1.0 / sleepRate());
         std::this_thread::sleep_until(frameStart_ +
                                       std::chrono::duration_cast<Clock::duration>(share));
     }

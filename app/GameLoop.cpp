@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/RenderSystem.h"
 
 namespace satchel {
 
@@ -49,9 +49,11 @@ void GameLoop::RequestQuit(int status) {
 
 float GameLoop::WaitForNextFrame() {
     int rate = Time::targetFrameRate > 0 ? Time::targetFrameRate : kDefaultFrameRate;
-    // When showing a frame waits for the screen anyway, sleeping too would miss refreshes.
-    int vsync = Window() ? Window()->vsyncRate() : 0;
-    return pacer_.WaitForNextFrame(vsync > 0 && vsync <= rate ? 0 : rate);
+    // Offscreen after a failed window there is no screen to wait for: the pacer sleeps.
+    pacer_.Configure(Window() ? Window()->vsyncRate() : 0, rate);
+    // What the fixed step moves then moves once a frame, at whatever rate the screen runs.
+    Time::fixedDeltaTime = pacer_.frameSeconds();
+    return pacer_.WaitForNextFrame();
 }
 
 float GameLoop::StepWorld(float frameSeconds) {

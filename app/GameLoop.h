@@ -13,16 +13,17 @@ union SDL_Event;
 
 namespace satchel {
 
-/// Steps the world frame after frame. In a window it feeds SDL's events to the game, keeps
-/// the target frame rate and measures real time (so does a run that wanted a window and had to
-/// draw offscreen); --headless steps a fixed 1/60 s as fast as it can. It stops when the window
-/// closes, the game or an input script asks to quit, the frame count of --frames is reached,
-/// or SIGTERM or SIGINT arrives (exit status 128 + the signal).
+/// Steps the world frame after frame. In a window it feeds SDL's events to the game, paces
+/// by vsync (or by the target frame rate without it), sets the fixed step to that pacing and
+/// measures real time (so does a run that wanted a window and had to draw offscreen);
+/// --headless steps a fixed 1/60 s as fast as it can. It stops when the window closes, the game
+/// or an input script asks to quit, the frame count of --frames is reached, or SIGTERM or
+/// SIGINT arrives (exit status 128 + the signal).
 class GameLoop {
 public:
     /// Frame length headless, and the fixed frame of tests.
     static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
-    /// Frames per second in a window when the game sets no target (Time::targetFrameRate -1).
+    /// Frames per second without vsync when the game sets no target (Time::targetFrameRate -1).
     static constexpr int kDefaultFrameRate = 60;
 
     explicit GameLoop(const Options& options) : options_(options) {}

@@ -9,11 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PendingWrite.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/gl/RenderSystem.h"
 #include "engine/story/TerminalStoryPlayer.h"
 #include "engine/text/FontSet.h"
 #include "engine/ui/CanvasFonts.h"
@@ -95,6 +96,9 @@ bool Program::LoadContent() const {
 void Program::OpenDisplay() {
     DisplaySettings settings;
     settings.kind = options_.headless ? DisplayKind::Offscreen : DisplayKind::Window;
+    settings.width = options_.width;
+    settings.height = options_.height;
+    Screen::SetPixelSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
     std::string error;
     RenderSystem& renderer = RenderSystem::Get();
     std::string noWindow;

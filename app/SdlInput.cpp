@@ -4,16 +4,16 @@
 
 #include <optional>
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
-#include "engine/render/Letterbox.h"
 
 namespace satchel {
 
 namespace {
 
 Vec2 ToScreen(float x, float y, Vec2 windowSize) {
-    return Letterbox(windowSize).OutputToVirtual({x, y});
+    return Screen::FromOutputPoint({x, y}, windowSize);
 }
 
 std::optional<MouseButton> ButtonOf(Uint8 sdlButton) {

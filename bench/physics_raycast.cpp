@@ -25,8 +25,8 @@ struct Ray {
 };
 
 // A maze of side × side cells inside a border ring: a wall block on every closed cell and a
-// thin floor tile under every open one, all children of one root, as the level builder
-// makes them.
+// thin floor tile under every open one, all children of one root and fixed in place, as the
+// level builder makes them.
 class Maze {
 public:
     explicit Maze(int side) : side_(side), open_(Cells() * Cells(), false) {
@@ -98,6 +98,7 @@ private:
                     {float(x), IsOpen(x, z) ? -0.5f : 0.0f, float(z)});
                 if (IsOpen(x, z)) block->transform()->SetLocalScale({1, 0.1f, 1});
                 block->AddComponent<BoxCollider>();
+                block->transform()->MarkStatic();
             }
         }
     }
@@ -139,8 +140,8 @@ void BM_RaycastAll(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// The worst case of noticing movers: something moves before every ray, so every ray first
-// looks at every collider's transform.
+// Noticing movers: something moves before every ray, so every ray first looks at the
+// colliders that may move (the level's blocks are static and are not among them).
 void BM_RaycastAfterAMove(benchmark::State& state) {
     auto rays = MazeOfSide(static_cast<int>(state.range(0))).RandomRays(4096);
     auto length = static_cast<float>(state.range(1)) / 10.0f;

@@ -8,12 +8,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenArea.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -55,7 +57,8 @@ constexpr Color kPale = Color::FromBytes(214, 216, 224);
 constexpr Color kDim = Color::FromBytes(140, 146, 160);
 constexpr float kWallHeight = 1.1f;
 // The minimap's corner of the screen, as fractions of it.
-constexpr Rect kMinimapArea{0.785f, 0.60f, 0.19f, 0.34f};
+// The minimap hangs in the top-right corner, whatever the screen's shape.
+constexpr ScreenArea kMinimapArea{{1, 1}, {-48, -65}, {365, 367}};
 
 Vec3 CellCentre(int column, int row) {
     return {static_cast<float>(column) - 7.0f, 0.0f, static_cast<float>(row)};
@@ -169,7 +172,7 @@ void BuildCameras() {
 
     auto* minimap = GameObject::Create("MiNiMapCamera")->AddComponent<Camera>();
     minimap->depth = 1;
-    minimap->rect = kMinimapArea;
+    minimap->screenArea = kMinimapArea;
     minimap->orthographic = true;
     minimap->orthographicSize = 7.2f;
     minimap->backgroundColor = Color::FromBytes(10, 12, 18);
@@ -181,7 +184,7 @@ void BuildStartButton(Transform* panel) {
     Image* face = Fill("StartButton", panel, {120, 250}, {440, 104}, kGold);
     face->raycastTarget = true;
     auto* button = face->gameObject()->AddComponent<Button>();
-    button->onClick.Subscribe([] {
+    button->onClick.Subscribe(*button, [] {
         Log::Info("[Demonstration] 开始远征");
         SceneManager::LoadScene("Expedition01");
     });
@@ -194,16 +197,21 @@ void BuildStartButton(Transform* panel) {
 // A thin frame around the minimap's corner of the screen.
 void BuildMinimapFrame(Transform* canvas) {
     const float edge = 4.0f;
-    Vec2 low{kMinimapArea.x * 1920.0f, kMinimapArea.y * 1080.0f};
-    Vec2 size{kMinimapArea.width * 1920.0f, kMinimapArea.height * 1080.0f};
-    UiBuilder::Frame("MinimapFrame", canvas, low, size, edge, kGold);
-    Text* caption =
-        Label("MinimapCaption", canvas, {low.x, low.y - 52}, {size.x, 40}, "迷宫地图", 28, kPale);
+    Rect area = kMinimapArea.Normalized();
+    Vec2 screen = Screen::size();
+    Vec2 low = Vec2::Scale(area.min(), screen);
+    Vec2 size = Vec2::Scale(area.size(), screen);
+    RectTransform* corner = UiBuilder::Box("MinimapCorner", canvas, low, size);
+    UiBuilder::Frame("MinimapFrame", corner, {0, 0}, size, edge, kGold);
+    Text* caption = Label("MinimapCaption", corner, {0, -52}, {size.x, 40}, "迷宫地图", 28, kPale);
     caption->SetAlignment(TextAnchor::MiddleCenter);
+    corner->SetAnchorsKeepingPlace({1, 1}, {1, 1});
 }
 
 void BuildTitleCard() {
-    Transform* canvas = Canvas::Create("TitleCanvas")->transform();
+    Canvas* titleCanvas = Canvas::Create("TitleCanvas");
+    titleCanvas->fitsSafeArea = true;  // the minimap's frame hangs on the safe area, as its camera
+    Transform* canvas = titleCanvas->transform();
     Transform* panel = Fill("Panel", canvas, {0, 0}, {760, 1080}, kPanel)->transform();
     Fill("Accent", panel, {756, 0}, {4, 1080}, kGold.WithAlpha(0.8f));
     Text* title = Label("Title", panel, {108, 640}, {620, 300}, "背包", 210, kGold);

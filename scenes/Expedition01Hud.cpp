@@ -8,6 +8,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,7 @@
 #include "src/game/HealthBar.h"
 #include "src/inventory/InventoryItemTemplate.h"
 #include "src/inventory/ItemGrid.h"
+#include "src/inventory/PlayerGrids.h"
 #include "src/inventory/RarityColorManager.h"
 #include "src/inventory/StartingLoadout.h"
 #include "src/monsters/EnemyHealth.h"
@@ -33,12 +35,16 @@ namespace {
 
 constexpr const char* kCanvasName = "PlayerCanvaAllCollect";
 constexpr float kTile = ItemGrid::tileSizeWidth;
-constexpr Vec2 kScreen = Canvas::kScreenSize;
 constexpr Color kPanelColour = Color::FromBytes(18, 22, 30, 250);
 constexpr Color kCellColour = Color::FromBytes(255, 255, 255, 26);
 constexpr Color kButtonColour = Color::FromBytes(20, 24, 36, 185);
 constexpr Color kFireColour = Color::FromBytes(150, 40, 34, 215);
 constexpr Color kWords = Color::FromBytes(232, 234, 238);
+
+/// The size of the canvas (or of any rectangle) the HUD is laid out in.
+Vec2 SizeOf(Transform* canvas) {
+    return static_cast<RectTransform*>(canvas)->rect().size();
+}
 
 /// A rectangle with its pivot at its centre (as item grids need), by its bottom-left corner.
 RectTransform* CentredBox(const char* name, Transform* parent, Vec2 corner, Vec2 size) {
@@ -48,9 +54,13 @@ RectTransform* CentredBox(const char* name, Transform* parent, Vec2 corner, Vec2
     return rect;
 }
 
-/// A titled grid of width × height cells with its bottom-left corner at `corner`.
-ItemGrid* MakeGrid(const char* name, const char* title, Transform* panel, Vec2 corner, int width,
-                   int height, GridType type) {
+/// A titled player grid with its bottom-left corner at `corner`.
+ItemGrid* MakeGrid(const char* name, const char* title, Transform* panel, Vec2 corner,
+                   PlayerGrid kind) {
+    const PlayerGridShape& shape = PlayerGridShapeOf(kind);
+    const int width = shape.width;
+    const int height = shape.height;
+    const GridType type = shape.type;
     Vec2 size{width * kTile, height * kTile};
     UiBuilder::Label("Title", panel, corner + Vec2(0, size.y + 8), {size.x, 48}, title, 34, kWords)
         ->SetAlignment(TextAnchor::MiddleLeft);
@@ -91,15 +101,18 @@ void ShowPanel(const Ref<CanvasGroup>& panel, bool shown) {
 Backpack BuildBackpackPanel(Transform* canvas) {
     // Below the minimap and the backpack button, over the movement pad and the fire button.
     constexpr Vec2 kSize{1800, 620};
-    Image* face = UiBuilder::Fill("BackpackPanel", canvas, {60, 20}, kSize, kPanelColour);
+    Vec2 screen = SizeOf(canvas);
+    Image* face = UiBuilder::Fill("BackpackPanel", canvas, {(screen.x - kSize.x) * 0.5f, 20}, kSize,
+                                  kPanelColour);
+    face->rectTransform()->SetAnchorsKeepingPlace({0.5f, 0}, {0.5f, 0});
     face->raycastTarget = true;
     Transform* panel = face->transform();
     Ref<CanvasGroup> group = face->gameObject()->AddComponent<CanvasGroup>();
     ShowPanel(group, false);
     Backpack backpack{
-        MakeGrid("WeaponSlotGrid", "武器栏", panel, {50, 270}, 4, 2, GridType::FirearmOnly),
-        MakeGrid("ChestRigGrid", "胸挂", panel, {50, 50}, 4, 1, GridType::Any),
-        MakeGrid("BackpackGrid", "背包", panel, {880, 70}, 6, 3, GridType::Any),
+        MakeGrid("WeaponSlotGrid", "武器栏", panel, {50, 270}, PlayerGrid::WeaponSlot),
+        MakeGrid("ChestRigGrid", "胸挂", panel, {50, 50}, PlayerGrid::ChestRig),
+        MakeGrid("BackpackGrid", "背包", panel, {880, 70}, PlayerGrid::Backpack),
         group,
     };
     UiBuilder::SymbolButton("BackpackCloseButton", panel, {kSize.x - 190, kSize.y - 95}, {160, 80},
@@ -109,8 +122,9 @@ Backpack BuildBackpackPanel(Transform* canvas) {
 
 void BuildHealthBar(Transform* canvas) {
     constexpr Vec2 kSize{440, 52};
-    Image* bar = UiBuilder::Fill("HealthBar", canvas, {40, kScreen.y - 40 - kSize.y}, kSize,
+    Image* bar = UiBuilder::Fill("HealthBar", canvas, {40, SizeOf(canvas).y - 40 - kSize.y}, kSize,
                                  Color::FromBytes(30, 12, 12, 220));
+    bar->rectTransform()->SetAnchorsKeepingPlace({0, 1}, {0, 1});
     Image* fill =
         UiBuilder::Fill("Fill", bar->transform(), {0, 0}, kSize, Color::FromBytes(196, 52, 44));
     fill->rectTransform()->SetAnchors({0, 0}, {1, 1});
@@ -122,8 +136,9 @@ void BuildHealthBar(Transform* canvas) {
 }
 
 WeaponUI* BuildAmmoDisplay(Transform* canvas) {
-    Text* text = UiBuilder::Label("AmmoDisplay", canvas, {kScreen.x - 420, 316}, {360, 64},
+    Text* text = UiBuilder::Label("AmmoDisplay", canvas, {SizeOf(canvas).x - 420, 316}, {360, 64},
                                   "No Weapon", 44, kWords);
+    text->rectTransform()->SetAnchorsKeepingPlace({1, 0}, {1, 0});
     text->SetAlignment(TextAnchor::MiddleRight);
     text->SetFontStyle(Text::FontStyle::Bold);
     auto* display = text->gameObject()->AddComponent<WeaponUI>();
@@ -178,13 +193,9 @@ void WirePlayer(PlayerController& player, const Backpack& backpack, WeaponUI* di
 void AddLoadout(Transform* canvas, const Backpack& backpack) {
     auto* loadout = GameObject::Create("StartingLoadout", canvas)->AddComponent<StartingLoadout>();
     loadout->itemTemplate = InventoryItemTemplate::Create();
-    loadout->entries = {
-        {"P17手枪", backpack.weaponSlot, 0, 0},  {"9mm弹药盒", backpack.pack, 0, 0},
-        {"9mm弹药盒", backpack.pack, 1, 0},      {"5.56mm弹匣", backpack.pack, 2, 0, true},
-        {"矿泉水", backpack.pack, 4, 0},         {"金条", backpack.pack, 0, 1},
-        {"青花瓷瓶", backpack.pack, 2, 2, true}, {"绷带", backpack.pack, 5, 2},
-        {"急救包", backpack.chestRig, 0, 0},     {"压缩饼干", backpack.chestRig, 2, 0},
-    };
+    loadout->itemDatabase = &GameContent::Items().database;
+    loadout->grids = {backpack.weaponSlot, backpack.chestRig, backpack.pack};
+    loadout->entries = GameContent::Loadout();
 }
 
 }  // namespace
@@ -203,15 +214,18 @@ void BuildExpedition01Hud() {
     BuildHealthBar(root);
     WeaponUI* display = BuildAmmoDisplay(root);
     Ref<PlayerController> shooter = player;
-    UiBuilder::SymbolButton("FireButton", root, {kScreen.x - 300, 60}, {240, 240}, "◎", "开火",
-                            kFireColour, [shooter] {
-                                if (shooter) shooter->FireWeapon();
-                            });
+    Vec2 screen = SizeOf(root);
+    Button* fire = UiBuilder::SymbolButton("FireButton", root, {screen.x - 300, 60}, {240, 240},
+                                           "◎", "开火", kFireColour, [shooter] {
+                                               if (shooter) shooter->FireWeapon();
+                                           });
+    static_cast<RectTransform*>(fire->transform())->SetAnchorsKeepingPlace({1, 0}, {1, 0});
     Backpack backpack = BuildBackpackPanel(root);
     Ref<CanvasGroup> panel = backpack.panel;
-    UiBuilder::SymbolButton("BackpackButton", root, {40, kScreen.y - 230}, {200, 120}, "▤", "背包",
-                            kButtonColour,
-                            [panel] { ShowPanel(panel, panel && panel->alpha == 0.0f); });
+    Button* open = UiBuilder::SymbolButton(
+        "BackpackButton", root, {40, screen.y - 230}, {200, 120}, "▤", "背包", kButtonColour,
+        [panel] { ShowPanel(panel, panel && panel->alpha == 0.0f); });
+    static_cast<RectTransform*>(open->transform())->SetAnchorsKeepingPlace({0, 1}, {0, 1});
     AddLoadout(root, backpack);
     WirePlayer(*player, backpack, display);
 }
@@ -236,7 +250,7 @@ void BuildExpedition01WeaponRange(BaseMazeGenerator* maze) {
     head->SetSharedMaterial(straw);
     head->transform()->SetLocalPosition({0, 0.34f, 0});
     head->transform()->SetLocalScale({0.28f, 0.28f, 0.28f});
-    target->AddComponent<EnemyHealth>();
+    target->AddComponent<EnemyHealth>()->deadbodyChestTemplate = MazeLevelTemplates::Body();
     target->AddComponent<PracticeTarget>()->maze = maze;
 }
 

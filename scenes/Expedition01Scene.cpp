@@ -6,10 +6,14 @@
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PersistentBundle.h"
 #include "src/maze/UnifiedMazeGenerator.h"
+#include "src/props/DeadEndPlacer.h"
 
 namespace satchel {
 
 namespace {
+
+// The fixed code of this map's safe box, a setting of the map like its size.
+constexpr const char* kSafeBoxPassword = "730615";
 
 UnifiedMazeGenerator* BuildMaze() {
     auto* maze = GameObject::Create("MazeGenerator")->AddComponent<UnifiedMazeGenerator>();
@@ -27,6 +31,19 @@ UnifiedMazeGenerator* BuildMaze() {
     maze->chestSettings = {{MazeLevelTemplates::Chest(), 10.0f}};
     maze->chestSpawnProbability = 0.6f;
     return maze;
+}
+
+void PlaceInDeadEnd(UnifiedMazeGenerator* maze, const char* name, Template what) {
+    auto* placer = GameObject::Create(name)->AddComponent<DeadEndPlacer>();
+    placer->maze = maze;
+    placer->objectTemplate = std::move(what);
+}
+
+// The map's one safe box in the dead end nearest to the entrance, and its code on a note
+// pinned in the next free dead end.
+void PlaceSafeBox(UnifiedMazeGenerator* maze) {
+    PlaceInDeadEnd(maze, "SafeBoxPlacer", MazeLevelTemplates::SafeBox(kSafeBoxPassword));
+    PlaceInDeadEnd(maze, "CodeNotePlacer", MazeLevelTemplates::CodeNote(kSafeBoxPassword));
 }
 
 // A dim underground light: a low sun for shape, a soft sky so that shaded walls still read,
@@ -47,6 +64,7 @@ void BuildExpedition01Scene() {
     SetTheLight();
     BuildPersistentBundle();
     UnifiedMazeGenerator* maze = BuildMaze();
+    PlaceSafeBox(maze);
     BuildExpedition01Hud();
     BuildExpedition01WeaponRange(maze);
 }

@@ -3,9 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "scenes/SurfaceTextures.h"
+#include "src/containers/ChestController.h"
+#include "src/content/GameContent.h"
+#include "src/game/SceneTrigger.h"
 #include "src/maze/DoorController.h"
 
 namespace satchel::MazeLevelTemplates {
@@ -33,6 +37,36 @@ MeshRenderer* Part(PrimitiveType type, const char* name, Transform* parent, Vec3
     return renderer;
 }
 
+// The chest component every lootable template carries, filled from a loot table.
+ChestController* AddChest(GameObject* object, const char* lootTable, std::int32_t minItems,
+                          std::int32_t maxItems) {
+    auto* chest = object->AddComponent<ChestController>();
+    chest->lootTable = GameContent::LootTables().RowsOf(lootTable);
+    chest->minItems = minItems;
+    chest->maxItems = maxItems;
+    return chest;
+}
+
+// A built-in shape scaled and moved within its object, so that the parts of a block are drawn
+// by the block's own object instead of children of their own: thousands of blocks make a
+// level, and every object costs to build and tear down. Normals of axis-aligned faces stay
+// as they are under such a scale.
+std::shared_ptr<const Mesh> PosedPrimitive(PrimitiveType type, Vec3 scale, Vec3 offset) {
+    auto shape = Mesh::Primitive(type);
+    std::vector<Mesh::Vertex> vertices = shape->vertices();
+    for (Mesh::Vertex& corner : vertices)
+        corner.position = Vec3::Scale(corner.position, scale) + offset;
+    return std::make_shared<const Mesh>(std::move(vertices), shape->indices());
+}
+
+// One more part drawn by the object itself.
+void Draw(GameObject* object, std::shared_ptr<const Mesh> mesh,
+          const std::shared_ptr<Material>& material) {
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    renderer->mesh = std::move(mesh);
+    renderer->SetSharedMaterial(material);
+}
+
 // A flat icon above the walls, seen only from the minimap camera.
 void MinimapIcon(Transform* parent, Color color, float size) {
     MeshRenderer* icon = Part(PrimitiveType::Plane, "MinimapIcon", parent, {0, 2.5f, 0},
@@ -47,14 +81,16 @@ Template Wall() {
         Textured(Color::FromBytes(150, 138, 120), SurfaceTextures::StoneBlocks(), {1, 1.6f});
     // Above eye height the cap is only seen by the minimap: dark, so walls read clearly there.
     static const auto cap = Shared(Color::FromBytes(34, 36, 44));
+    static const auto stoneMesh = PosedPrimitive(PrimitiveType::Cube, {1, 1.6f, 1}, {0, 0.3f, 0});
+    static const auto capMesh =
+        PosedPrimitive(PrimitiveType::Cube, {1.02f, 0.04f, 1.02f}, {0, 1.12f, 0});
     return Template("Wall", [](Transform* parent) {
         auto* wall = GameObject::Create("Wall", parent);
         // A little narrower than the cell, so a ray of one and a half cells from a cell
         // centre reaches the next wall but not the one after it.
         wall->AddComponent<BoxCollider>()->SetSize({0.96f, 1, 0.96f});
-        Part(PrimitiveType::Cube, "Stone", wall->transform(), {0, 0.3f, 0}, {1, 1.6f, 1}, stone);
-        Part(PrimitiveType::Cube, "Cap", wall->transform(), {0, 1.12f, 0}, {1.02f, 0.04f, 1.02f},
-             cap);
+        Draw(wall, stoneMesh, stone);
+        Draw(wall, capMesh, cap);
         return wall;
     });
 }
@@ -62,10 +98,12 @@ Template Wall() {
 Template Floor() {
     static const auto ground =
         Textured(Color::FromBytes(96, 88, 80), SurfaceTextures::Flagstones(), {1, 1});
+    // Ten units across and half a unit up: at the tenth scale the level gives floors, a cell.
+    static const auto tileMesh = PosedPrimitive(PrimitiveType::Plane, {10, 1, 10}, {0, 0.5f, 0});
     return Template("Floor", [](Transform* parent) {
+        // One object a cell: the level lays the floor's colliders itself, one per run of cells.
         auto* floor = GameObject::Create("Floor", parent);
-        floor->AddComponent<BoxCollider>()->SetSize({10, 1, 10});
-        Part(PrimitiveType::Plane, "Tiles", floor->transform(), {0, 0.5f, 0}, {10, 1, 10}, ground);
+        Draw(floor, tileMesh, ground);
         return floor;
     });
 }
@@ -89,6 +127,7 @@ Template Exit() {
         exit->tag = "SceneTrigger";
         auto* volume = exit->AddComponent<BoxCollider>();
         volume->SetSize({0.9f, 1.0f, 0.9f});
+        exit->AddComponent<SceneTrigger>()->isShowSettlementPanelAndToBasement = true;
         Part(PrimitiveType::Cylinder, "Pad", exit->transform(), {0, -0.48f, 0}, {0.9f, 0.04f, 0.9f},
              pad);
         Part(PrimitiveType::Cylinder, "Beacon", exit->transform(), {0, 0.6f, 0}, {0.5f, 2.2f, 0.5f},
@@ -101,12 +140,14 @@ Template Exit() {
 Template LooseItem() {
     static const auto wood = Shared(Color::FromBytes(176, 128, 70));
     static const auto band = Shared(Color::FromBytes(60, 60, 66));
+    static const auto crateMesh =
+        PosedPrimitive(PrimitiveType::Cube, {0.34f, 0.36f, 0.34f}, {0, -0.32f, 0});
+    static const auto bandMesh =
+        PosedPrimitive(PrimitiveType::Cube, {0.36f, 0.06f, 0.36f}, {0, -0.32f, 0});
     return Template("LooseItem", [](Transform* parent) {
         auto* item = GameObject::Create("LooseItem", parent);
-        Part(PrimitiveType::Cube, "Crate", item->transform(), {0, -0.32f, 0}, {0.34f, 0.36f, 0.34f},
-             wood);
-        Part(PrimitiveType::Cube, "Band", item->transform(), {0, -0.32f, 0}, {0.36f, 0.06f, 0.36f},
-             band);
+        Draw(item, crateMesh, wood);
+        Draw(item, bandMesh, band);
         return item;
     });
 }
@@ -117,9 +158,11 @@ Template Chest() {
     return Template("Chest", [](Transform* parent) {
         auto* chest = GameObject::Create("Chest", parent);
         chest->tag = "Chest";
+        // Tall enough for the step ray at 0.1 above the floor to stop at it, like at a wall.
         auto* box = chest->AddComponent<BoxCollider>();
-        box->SetCenter({0, -0.25f, 0});
-        box->SetSize({0.7f, 0.5f, 0.5f});
+        box->SetCenter({0, -0.1f, 0});
+        box->SetSize({0.7f, 0.8f, 0.5f});
+        AddChest(chest, "MazeChest", 1, 4);
         Part(PrimitiveType::Cube, "Body", chest->transform(), {0, -0.3f, 0}, {0.7f, 0.4f, 0.5f},
              body);
         Part(PrimitiveType::Cube, "Lid", chest->transform(), {0, -0.06f, 0}, {0.72f, 0.1f, 0.52f},
@@ -129,6 +172,70 @@ Template Chest() {
              {0.1f, 0.12f, 0.04f}, metal);
         MinimapIcon(chest->transform(), Color::FromBytes(212, 175, 55), 0.45f);
         return chest;
+    });
+}
+
+Template SafeBox(std::string password) {
+    static const auto steel = Shared(Color::FromBytes(88, 96, 108));
+    static const auto dark = Shared(Color::FromBytes(36, 40, 48));
+    static const auto keys = Shared(Color::FromBytes(120, 220, 150), Shading::Unlit);
+    return Template("SafeBox", [password](Transform* parent) {
+        auto* safe = GameObject::Create("SafeBox", parent);
+        safe->tag = "Chest";
+        auto* box = safe->AddComponent<BoxCollider>();
+        box->SetCenter({0, -0.1f, 0});
+        box->SetSize({0.6f, 0.8f, 0.55f});
+        Part(PrimitiveType::Cube, "Body", safe->transform(), {0, -0.12f, 0}, {0.6f, 0.76f, 0.55f},
+             steel);
+        // The door and its keypad face forward: the side the safe box is used from.
+        Part(PrimitiveType::Cube, "Door", safe->transform(), {0, -0.12f, 0.28f},
+             {0.5f, 0.64f, 0.02f}, dark);
+        Part(PrimitiveType::Cube, "Keypad", safe->transform(), {0.14f, -0.02f, 0.295f},
+             {0.12f, 0.16f, 0.015f}, keys);
+        Part(PrimitiveType::Cylinder, "Handle", safe->transform(), {-0.1f, -0.12f, 0.3f},
+             {0.1f, 0.02f, 0.1f}, steel)
+            ->transform()
+            ->SetLocalEulerAngles({90, 0, 0});
+        ChestController* chest = AddChest(safe, "SafeBox", 2, 3);
+        chest->isSafeBox = true;
+        chest->safeBoxPassword = password;
+        MinimapIcon(safe->transform(), Color::FromBytes(150, 200, 255), 0.45f);
+        return safe;
+    });
+}
+
+Template CodeNote(std::string code) {
+    return Template("CodeNote", [code](Transform* parent) {
+        auto paper = Material::Create(Color::white(), Shading::Unlit);
+        paper->mainTexture = SurfaceTextures::CodeNote(code);
+        auto* note = GameObject::Create("CodeNote", parent);
+        // Facing out of the dead end, a hair in front of the wall behind it.
+        MeshRenderer* sheet = Part(PrimitiveType::Quad, "Paper", note->transform(),
+                                   {0, 0.32f, -0.47f}, {0.5f, 0.19f, 1}, paper);
+        sheet->transform()->SetLocalEulerAngles({0, 180, 0});
+        return note;
+    });
+}
+
+Template Body() {
+    static const auto cloth = Shared(Color::FromBytes(150, 48, 40));
+    static const auto straw = Shared(Color::FromBytes(196, 170, 100));
+    return Template("Body", [](Transform* parent) {
+        auto* body = GameObject::Create("Body", parent);
+        body->tag = "deadbody_chest";
+        // Flat on the floor: below the step ray, above the floor for the downward use ray.
+        auto* box = body->AddComponent<BoxCollider>();
+        box->SetCenter({0, -0.39f, 0});
+        box->SetSize({0.6f, 0.1f, 0.6f});
+        Part(PrimitiveType::Cube, "Torso", body->transform(), {0, -0.4f, -0.05f},
+             {0.36f, 0.1f, 0.56f}, cloth);
+        Part(PrimitiveType::Sphere, "Head", body->transform(), {0, -0.38f, 0.32f},
+             {0.22f, 0.14f, 0.22f}, straw);
+        ChestController* chest = AddChest(body, "EnemyBody", 1, 3);
+        chest->chestDisplayName = "敌人的尸体";
+        chest->chestGridWidth = 3;
+        MinimapIcon(body->transform(), Color::FromBytes(200, 70, 60), 0.35f);
+        return body;
     });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The building blocks of a maze level: walls, floors, entrance, exit, loot and markers.
 
+#include <string>
+
 #include "engine/core/Template.h"
 
 namespace satchel {
@@ -13,7 +15,8 @@ inline constexpr int MinimapLayer = 8;
 
 /// A stone block one cell across with a collider; drawn taller than a cell for a first-person view.
 Template Wall();
-/// A floor tile ten units across at scale 1, with a thin collider the cliff rays land on.
+/// A floor tile ten units across at scale 1, drawn only: the level lays the thin colliders
+/// the cliff rays land on.
 Template Floor();
 /// The glowing pad the player arrives on.
 Template Entrance();
@@ -21,8 +24,17 @@ Template Entrance();
 Template Exit();
 /// A loose supply crate.
 Template LooseItem();
-/// A chest facing its open side, tagged "Chest".
+/// A chest facing its open side, tagged "Chest": it blocks a step like a wall and is used
+/// from the neighbouring cell.
 Template Chest();
+/// A steel safe box with a keypad on its front, tagged "Chest", opened with this six-digit
+/// password.
+Template SafeBox(std::string password);
+/// A paper note with a code on it, pinned at eye height to the back wall of its cell.
+Template CodeNote(std::string code);
+/// What a dead enemy leaves on the floor, tagged "deadbody_chest": walked onto and looted
+/// from above.
+Template Body();
 /// A wooden door in a stone frame, one cell wide, that swings open about its hinge when used.
 Template Door();
 /// A small flat marker for shown paths.

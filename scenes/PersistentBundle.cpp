@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenArea.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/MazeLevelTemplates.h"
@@ -19,8 +20,8 @@ namespace {
 
 constexpr float kEyeHeight = 0.3f;
 constexpr unsigned kMinimapMask = 1u << MazeLevelTemplates::MinimapLayer;
-// The minimap's corner of the screen, square on the 1920 × 1080 canvas.
-constexpr Rect kMinimapArea{0.79f, 0.6f, 0.195f, 0.3467f};
+// The minimap's square in the top-right corner of the screen, whatever its shape.
+constexpr ScreenArea kMinimapArea{{1, 1}, {-29, -58}, {374, 374}};
 
 void BuildEyeCamera(Transform* avatar) {
     auto* eye = GameObject::Create("Main Camera", avatar);
@@ -59,8 +60,10 @@ void BuildMinimapRim(Transform* minimap) {
     rim->cullingMask = 0;
     rim->depth = 0.9f;
     rim->backgroundColor = Color::FromBytes(214, 180, 104);
-    rim->rect = {kMinimapArea.x - kRim / 1920.0f, kMinimapArea.y - kRim / 1080.0f,
-                 kMinimapArea.width + 2 * kRim / 1920.0f, kMinimapArea.height + 2 * kRim / 1080.0f};
+    ScreenArea around = kMinimapArea;
+    around.offset += Vec2{kRim, kRim};  // the corner it hangs on is the top-right one
+    around.size += Vec2{2 * kRim, 2 * kRim};
+    rim->screenArea = around;
 }
 
 GameObject* BuildMinimap(Transform* avatar) {
@@ -71,7 +74,7 @@ GameObject* BuildMinimap(Transform* avatar) {
     camera->orthographic = true;
     camera->orthographicSize = 5.5f;
     camera->depth = 1.0f;
-    camera->rect = kMinimapArea;
+    camera->screenArea = kMinimapArea;
     camera->cullingMask = (1u << Layers::Default) | kMinimapMask;
     camera->backgroundColor = Color::FromBytes(12, 14, 20);
     auto* follow = cameraObject->AddComponent<TopDownFollow>();
@@ -113,6 +116,7 @@ GameObject* BuildMoveInterface(Transform* canvas, PlayerController* controller) 
 // The player's interface, kept across scenes.
 Transform* BuildPlayerCanvas() {
     Canvas* canvas = Canvas::Create("PlayerCanvaAllCollect", 10);
+    canvas->fitsSafeArea = true;
     DontDestroyOnLoad(canvas->gameObject());
     return canvas->transform();
 }

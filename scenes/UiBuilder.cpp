@@ -59,7 +59,7 @@ Button* SymbolButton(const char* name, Transform* parent, Vec2 corner, Vec2 size
     face->raycastTarget = true;
     Frame("Rim", face->transform(), {0, 0}, size, 2, kSymbolColor.WithAlpha(0.35f));
     auto* button = face->gameObject()->AddComponent<Button>();
-    button->onClick.Subscribe(std::move(onClick));
+    button->onClick.Subscribe(*button, std::move(onClick));
     float captionHeight = size.y * 0.26f;
     Text* glyph = Label("Symbol", face->transform(), {0, captionHeight},
                         {size.x, size.y - captionHeight}, symbol, size.y * 0.42f, kSymbolColor);

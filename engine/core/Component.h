@@ -2,6 +2,7 @@
 // Components: the behaviour attached to game objects, called through the engine's hooks.
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -12,6 +13,10 @@ namespace satchel {
 class Collider;
 class GameObject;
 class Transform;
+
+/// The per-frame hooks, each with its own list of the components that override it.
+enum class FrameHook { FixedUpdate, Update, LateUpdate };
+inline constexpr int kFrameHookCount = 3;
 
 /// Behaviour attached to a game object. The engine calls the hooks:
 /// Awake and OnEnable when the object is first live and active, Start before the first
@@ -56,10 +61,19 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    /// Which frame hooks type T overrides (a bit per FrameHook), so that the world visits a
+    /// component only in the phases it acts in. An override it cannot see counts as one.
+    template <class T>
+    static constexpr unsigned FrameHooksOf();
+
 private:
     friend class GameObject;
     friend class World;
+    static constexpr unsigned Bit(FrameHook hook) { return 1u << static_cast<unsigned>(hook); }
+    bool Overrides(FrameHook hook) const { return (frameHooks_ & Bit(hook)) != 0; }
+
     GameObject* owner_ = nullptr;
+    unsigned frameHooks_ = (1u << kFrameHookCount) - 1;
     bool enabled_ = true;
     bool live_ = false;          // passed a wake point
     bool awoken_ = false;        // Awake has run
@@ -68,5 +82,18 @@ private:
     bool destroyed_ = false;     // OnDestroy has run
     size_t slot_ = 0;            // index in the world's component list
 };
+
+template <class T>
+constexpr unsigned Component::FrameHooksOf() {
+    using Inherited = void (Component::*)();
+    unsigned hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Inherited>; })
+        hooks |= Bit(FrameHook::FixedUpdate);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Inherited>; })
+        hooks |= Bit(FrameHook::Update);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Inherited>; })
+        hooks |= Bit(FrameHook::LateUpdate);
+    return hooks;
+}
 
 }  // namespace satchel

@@ -7,6 +7,8 @@ namespace satchel {
 GameObject::GameObject(std::string name_, std::unique_ptr<Transform> transform)
     : name(std::move(name_)), transform_(transform.get()) {
     transform->owner_ = this;
+    // Room for the transform and the few components most objects have, in one allocation.
+    components_.reserve(4);
     components_.push_back(std::move(transform));
 }
 
@@ -32,24 +34,26 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     World::Get().AdoptComponent(raw);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent()) {
-        if (!t->gameObject()->activeSelf_) return false;
-    }
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_->parent();
+    bool now = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // then nothing below changes either
+    activeInHierarchy_ = now;
+    for (Transform* child : transform_->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
-    bool was = activeInHierarchy();
+    bool was = activeInHierarchy_;
     activeSelf_ = value;
+    RefreshActiveInHierarchy();
     OnHierarchyActiveMayHaveChanged(was);
 }
 
 void GameObject::OnHierarchyActiveMayHaveChanged(bool wasActiveInHierarchy) {
     if (!live_ || !alive()) return;
-    bool now = activeInHierarchy();
-    if (now != wasActiveInHierarchy) World::Get().ActivationChanged(this, now);
+    if (activeInHierarchy_ != wasActiveInHierarchy)
+        World::Get().ActivationChanged(this, activeInHierarchy_);
 }
 
 int GameObject::sceneHandle() const {

@@ -33,8 +33,8 @@ public:
 
     Transform* transform() const { return transform_; }
     bool activeSelf() const { return activeSelf_; }
-    /// Active itself and every ancestor active.
-    bool activeInHierarchy() const;
+    /// Active itself and every ancestor active (kept up to date as either changes).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Switches the object on or off, calling OnEnable/OnDisable below it as that changes.
     void SetActive(bool value);
     bool CompareTag(std::string_view value) const { return tag == value; }
@@ -46,6 +46,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        raw->frameHooks_ = Component::FrameHooksOf<T>();
         Attach(std::move(component));
         return raw;
     }
@@ -107,10 +108,13 @@ public:
     void OnHierarchyActiveMayHaveChanged(bool wasActiveInHierarchy);
 
 private:
+    friend class Transform;
     friend class World;
     GameObject(std::string name, std::unique_ptr<Transform> transform);
     static GameObject* Register(std::unique_ptr<GameObject> object, Transform* parent);
     void Attach(std::unique_ptr<Component> component);
+    /// Brings the cached activeInHierarchy of this object and those below it up to date.
+    void RefreshActiveInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -122,6 +126,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool live_ = false;  // passed a wake point
     int scene_ = 0;
     size_t slot_ = 0;  // index in the world's object list
@@ -130,8 +135,10 @@ private:
 template <class TTransform>
 GameObject* GameObject::CreateWith(std::string name, Transform* parent) {
     static_assert(std::is_base_of_v<Transform, TTransform>);
-    auto object = std::unique_ptr<GameObject>(
-        new GameObject(std::move(name), std::make_unique<TTransform>()));
+    auto transform = std::make_unique<TTransform>();
+    transform->frameHooks_ = Component::FrameHooksOf<TTransform>();
+    auto object =
+        std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
     return Register(std::move(object), parent);
 }
 

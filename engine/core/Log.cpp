@@ -17,6 +17,7 @@ struct LogSinks {
     bool captureEnabled = true;
     std::ofstream file;
     std::vector<LogEntry> capture;
+    int silences = 0;
 };
 
 LogSinks& sinks() {
@@ -117,6 +118,7 @@ void Log::Error(std::string_view text) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogSinks& s = sinks();
+    if (s.silences > 0) return;
     if (s.captureEnabled) s.capture.push_back({level, std::string(text)});
     if (s.file.is_open()) {
         s.file << LevelPrefix(level) << text << '\n';
@@ -126,6 +128,14 @@ void Log::Write(LogLevel level, std::string_view text) {
         bool terminal = isatty(STDERR_FILENO) != 0;
         std::cerr << LevelPrefix(level) << Render(text, terminal) << '\n';
     }
+}
+
+Log::Silence::Silence() {
+    ++sinks().silences;
+}
+
+Log::Silence::~Silence() {
+    --sinks().silences;
 }
 
 bool Log::OpenFile(const std::string& path) {

@@ -19,6 +19,16 @@ struct LogEntry {
 /// the file satchel.log (raw lines prefixed "I ", "W " or "E "), and a capture for tests.
 class Log {
 public:
+    /// While one lives, every line is dropped: for dry runs of rules that explain themselves
+    /// in the log (a preview asked every frame must not repeat the real attempt's lines).
+    class Silence {
+    public:
+        Silence();
+        ~Silence();
+        Silence(const Silence&) = delete;
+        Silence& operator=(const Silence&) = delete;
+    };
+
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);

@@ -40,10 +40,25 @@ RoutineHandle RoutineScheduler::Launch(const Component* owner, std::shared_ptr<L
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    auto it = live_.find(handle.id);
-    if (it == live_.end()) return;
-    it->second->stopped = true;
-    if (!it->second->running) Finish(*it->second);
+    // A routine waiting for a child stops the child with it, and so on down the chain.
+    Entry* entry = Find(handle.id);
+    while (entry) {
+        Entry* child = AwaitedChild(*entry);
+        entry->stopped = true;
+        if (!entry->running) Finish(*entry);
+        entry = child;
+    }
+}
+
+RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) const {
+    auto it = live_.find(id);
+    return it == live_.end() ? nullptr : it->second;
+}
+
+RoutineScheduler::Entry* RoutineScheduler::AwaitedChild(const Entry& entry) const {
+    if (entry.running || !entry.handle) return nullptr;
+    const RoutineWait& wait = entry.handle.promise().wait;
+    return wait.kind == RoutineWait::Kind::Child ? Find(wait.child) : nullptr;
 }
 
 void RoutineScheduler::StopAllOf(const Component* owner) {

@@ -20,6 +20,7 @@ public:
 
     /// Runs the routine at once to its first wait; it belongs to `owner`.
     RoutineHandle Start(Component* owner, Routine routine);
+    /// Stops the routine and every routine it is waiting for.
     void Stop(RoutineHandle handle);
     /// Stops every routine that belongs to the component.
     void StopAllOf(const Component* owner);
@@ -49,6 +50,9 @@ private:
     };
     RoutineHandle Launch(const Component* owner, std::shared_ptr<LifeToken> life,
                          Routine::Handle handle);
+    Entry* Find(std::uint64_t id) const;
+    /// The live routine this one is waiting for, if it waits for one.
+    Entry* AwaitedChild(const Entry& entry) const;
     void Resume(Entry& entry);
     bool Ready(const Entry& entry, bool endOfFrame) const;
     void Finish(Entry& entry);

@@ -54,7 +54,10 @@ void AdvanceAsync() {
     AsyncOperation& op = *s.async;
     if (s.asyncFrames < kAsyncLoadFrames) {
         ++s.asyncFrames;
-        op.progress = kHeldProgress * static_cast<float>(s.asyncFrames) / kAsyncLoadFrames;
+        // The last loading frame reports the held progress exactly, so callers may compare.
+        op.progress = s.asyncFrames == kAsyncLoadFrames
+                          ? kHeldProgress
+                          : kHeldProgress * static_cast<float>(s.asyncFrames) / kAsyncLoadFrames;
         return;
     }
     if (!op.allowSceneActivation) return;

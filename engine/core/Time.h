@@ -11,7 +11,7 @@ struct Time {
     static inline float unscaledTime = 0.0f;            // real seconds since start
     static inline float unscaledDeltaTime = 0.0f;       // real seconds of this frame
     static inline float timeScale = 1.0f;               // how fast game time runs
-    static inline float fixedDeltaTime = 0.02f;         // length of a fixed step
+    static inline float fixedDeltaTime = 1.0f / 60.0f;  // length of a fixed step: the frame pacing
     static inline float fixedTime = 0.0f;               // scaled time of the latest fixed step
     static inline float maximumDeltaTime = 0.3333333f;  // longest frame the game time accepts
     static inline int frameCount = 0;                   // frames started so far

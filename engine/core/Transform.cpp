@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace satchel {
 
@@ -27,17 +28,31 @@ std::uint64_t Transform::latestVersion() {
     return changeClock;
 }
 
+void Transform::MarkStatic() {
+    static_ = true;
+    for (Transform* child : children_) child->MarkStatic();
+}
+
+bool Transform::RefusedAsStatic() const {
+    if (!static_) return false;
+    Log::Warning("'" + gameObject()->name + "' is static and stays where it stands");
+    return true;
+}
+
 void Transform::SetLocalPosition(Vec3 p) {
+    if (RefusedAsStatic()) return;
     localPosition_ = p;
     Touch();
 }
 
 void Transform::SetLocalRotation(Quat q) {
+    if (RefusedAsStatic()) return;
     localRotation_ = q.normalized();
     Touch();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
+    if (RefusedAsStatic()) return;
     localScale_ = s;
     Touch();
 }
@@ -97,6 +112,7 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_ || newParent == this || (newParent && newParent->IsChildOf(this)))
         return;
+    if (RefusedAsStatic()) return;
     bool wasActive = gameObject()->activeInHierarchy();
     Vec3 worldPosition = position();
     Quat worldRotation = rotation();
@@ -105,6 +121,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    gameObject()->RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);

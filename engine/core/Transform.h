@@ -70,6 +70,13 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling() { SetSiblingIndex(0); }
 
+    /// Fixes this transform and every one below it where they stand, for level geometry that
+    /// never moves: later changes of their pose or parent are refused with a warning, so the
+    /// physics may compute their shapes once. Their parents must not move either.
+    void MarkStatic();
+    /// Whether MarkStatic fixed this transform.
+    bool isStatic() const { return static_; }
+
     /// Stamp of the latest change to this transform's local pose, parent or sibling order.
     std::uint64_t version() const { return version_; }
     /// Stamp of the latest change that moved this transform in the world (its own or an
@@ -88,6 +95,7 @@ private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    bool RefusedAsStatic() const;
 
     Vec3 localPosition_{};
     Quat localRotation_{};
@@ -95,6 +103,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t version_ = 0;
+    bool static_ = false;
 };
 
 }  // namespace satchel

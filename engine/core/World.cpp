@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,10 @@ void World::Adopt(std::unique_ptr<GameObject> object) {
 void World::AdoptComponent(Component* component) {
     component->slot_ = components_.size();
     components_.push_back(component);
+    for (int hook = 0; hook < kFrameHookCount; ++hook) {
+        if (component->Overrides(static_cast<FrameHook>(hook)))
+            hookLists_[hook].push_back(component);
+    }
     if (component->gameObject()->live_) pendingComponents_.push_back(component);
 }
 
@@ -127,25 +132,27 @@ void World::ComponentEnabledChanged(Component* c) {
 
 // ---- the frame ----
 
-template <class Hook>
-void World::ForEachRunnable(Hook hook) {
-    size_t count = components_.size();
+void World::RunFrameHook(FrameHook hook, void (Component::*method)()) {
+    // Components added during the pass have not started, so the pass stops where it began;
+    // destroyed ones stay in the list, marked dead, until the end of the frame.
+    const std::vector<Component*>& list = hookLists_[static_cast<int>(hook)];
+    size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->alive() && c->started_ && c->enabled_ && c->gameObject()->activeInHierarchy())
-            hook(c);
+        Component* c = list[i];
+        if (c->alive() && c->started_ && c->enabled_ && c->gameObject()->activeInHierarchy())
+            (c->*method)();
     }
 }
 
 void World::RunHooks(FramePhase phase) {
-    // A hook may register another (a subsystem created on first use): that one runs from the
-    // next frame, and the copy keeps the running hook alive while the list grows.
-    size_t count = hooks_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (hooks_[i].first != phase) continue;
-        std::function<void()> hook = hooks_[i].second;
-        hook();
+    // A hook may register another (a subsystem created on first use): that one waits, so
+    // the list stays as it is while it runs.
+    ++runningHooks_;
+    for (PhaseHook& hook : hooks_) {
+        if (PhaseOf(hook.place) == phase) hook.run();
     }
+    if (--runningHooks_ > 0) return;
+    for (PhaseHook& hook : std::exchange(hooksAddedWhileRunning_, {})) InsertHook(std::move(hook));
 }
 
 void World::RunStarts() {
@@ -166,13 +173,18 @@ void World::RunStarts() {
 void World::RunFixedSteps() {
     fixedAccumulator_ += Time::deltaTime;
     float frameDelta = Time::deltaTime;
-    // A small tolerance keeps float drift from skipping a step that is due.
-    while (fixedAccumulator_ >= Time::fixedDeltaTime - 1e-6f && Time::fixedDeltaTime > 0.0f) {
+    // Frames come at the fixed step's own rate, give or take the pacer's wobble. A step that
+    // is due within a quarter of its length runs now, so such a frame runs exactly one step
+    // and what the fixed step moves moves on every frame; the time borrowed stays in the
+    // accumulator, so the steps keep up with game time in the long run.
+    constexpr float kEarlyPart = 0.25f;
+    while (Time::fixedDeltaTime > 0.0f &&
+           fixedAccumulator_ >= Time::fixedDeltaTime * (1.0f - kEarlyPart)) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         Time::fixedTime += Time::fixedDeltaTime;
         Time::deltaTime = Time::fixedDeltaTime;
         Time::inFixedStep = true;
-        ForEachRunnable([](Component* c) { c->FixedUpdate(); });
+        RunFrameHook(FrameHook::FixedUpdate, &Component::FixedUpdate);
         RunHooks(FramePhase::FixedStep);
         Time::inFixedStep = false;
         Time::deltaTime = frameDelta;
@@ -192,13 +204,13 @@ void World::Step(float frameSeconds) {
     WakePending();
     RunStarts();
     RunFixedSteps();
-    ForEachRunnable([](Component* c) { c->Update(); });
+    RunFrameHook(FrameHook::Update, &Component::Update);
     WakePending();
     routines_.ResumeFramePass();
     WakePending();
     RunHooks(FramePhase::Tweens);
     WakePending();
-    ForEachRunnable([](Component* c) { c->LateUpdate(); });
+    RunFrameHook(FrameHook::LateUpdate, &Component::LateUpdate);
     WakePending();
     RunHooks(FramePhase::Render);
     routines_.ResumeEndOfFramePass();
@@ -266,6 +278,7 @@ void World::DestroyNow(GameObject* object) {
         }
     }
     object->transform()->DetachFromParent();
+    object->RefreshActiveInHierarchy();
     for (GameObject* go : subtree) {
         if (!go->alive()) continue;
         for (auto& c : go->components_) {
@@ -299,6 +312,8 @@ void World::DestroyComponentNow(Component* c) {
 void World::Collect() {
     if (!needsCollect_) return;
     needsCollect_ = false;
+    // The dead are still in memory here, so the hook lists can ask them.
+    for (auto& list : hookLists_) std::erase_if(list, [](Component* c) { return !c->alive(); });
     deadComponents_.clear();
     deadObjects_.clear();
     objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
@@ -314,16 +329,41 @@ void World::DontDestroyOnLoad(GameObject* object) {
 }
 
 void World::UnloadSceneObjects() {
-    for (GameObject* go : AllObjects()) {
-        if (go->alive() && !go->transform()->parent() && go->scene_ != PersistentScene)
-            DestroyNow(go);
+    DestroyRoots([](const GameObject& root) { return root.scene_ != PersistentScene; });
+}
+
+void World::DestroyRoots(const std::function<bool(const GameObject&)>& matches) {
+    // OnDisable and OnDestroy may create objects (a death effect, a loot drop); they belong
+    // to the scene going away, so the sweep repeats until none is left.
+    constexpr int kMostPasses = 100;
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        std::vector<GameObject*> roots;
+        for (GameObject* go : AllObjects()) {
+            if (!go->transform()->parent() && matches(*go)) roots.push_back(go);
+        }
+        if (roots.empty()) return;
+        for (GameObject* root : roots) {
+            if (root->alive()) DestroyNow(root);
+        }
     }
+    Log::Error("Objects kept creating objects while being destroyed; the rest are left.");
 }
 
 // ---- subsystems and reset ----
 
-void World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.emplace_back(phase, std::move(hook));
+void World::AddPhaseHook(EngineHook place, std::function<void()> hook) {
+    if (runningHooks_ > 0) {
+        hooksAddedWhileRunning_.push_back({place, std::move(hook)});
+        return;
+    }
+    InsertHook({place, std::move(hook)});
+}
+
+void World::InsertHook(PhaseHook hook) {
+    auto after = std::upper_bound(
+        hooks_.begin(), hooks_.end(), hook.place,
+        [](EngineHook place, const PhaseHook& other) { return place < other.place; });
+    hooks_.insert(after, std::move(hook));
 }
 
 void World::AddResetHandler(std::function<void()> handler) {
@@ -331,9 +371,7 @@ void World::AddResetHandler(std::function<void()> handler) {
 }
 
 void World::Reset() {
-    for (GameObject* go : AllObjects()) {
-        if (go->alive() && !go->transform()->parent()) DestroyNow(go);
-    }
+    DestroyRoots([](const GameObject&) { return true; });
     routines_.Clear();
     pendingObjects_.clear();
     pendingComponents_.clear();

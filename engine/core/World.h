@@ -1,6 +1,7 @@
 #pragma once
 // The world: every live object, the frame loop and the lifetime rules.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,36 @@ enum class FramePhase {
     Tweens,     // after routines: tweens advance
     Render,     // after LateUpdate: draw the frame
 };
+
+/// The engine systems' hooks in the order they run, whatever order the systems were first
+/// used in: each belongs to a phase, and within a phase they run in this order.
+enum class EngineHook {
+    LatchInput,     // Input: devices (and an input script) give the frame its input
+    FollowScreen,   // Input: root canvases take the screen's shape, before pointers are hit-tested
+    PointerEvents,  // Input: the event system sends the pointer events of that input
+    Triggers,       // FixedStep: trigger volumes raise their events
+    Tweens,         // Tweens: tweens advance
+    RebuildLayout,  // Render: layouts marked dirty are rebuilt, before anything is drawn
+    Draw,           // Render: the frame is drawn, last
+};
+
+/// The phase an engine hook runs in.
+constexpr FramePhase PhaseOf(EngineHook hook) {
+    switch (hook) {
+        case EngineHook::LatchInput:
+        case EngineHook::FollowScreen:
+        case EngineHook::PointerEvents:
+            return FramePhase::Input;
+        case EngineHook::Triggers:
+            return FramePhase::FixedStep;
+        case EngineHook::Tweens:
+            return FramePhase::Tweens;
+        case EngineHook::RebuildLayout:
+        case EngineHook::Draw:
+            break;
+    }
+    return FramePhase::Render;
+}
 
 /// The one world of the running game. Frame order: input, wake new objects (Awake,
 /// OnEnable, Start), fixed steps (FixedUpdate, trigger events), Update, routines,
@@ -63,8 +94,9 @@ public:
         return nullptr;
     }
 
-    /// Registers a subsystem callback for a place in the frame; kept across Reset.
-    void AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    /// Registers a subsystem callback at its place in the frame; kept across Reset. One
+    /// registered while hooks run joins from the next run of its phase.
+    void AddPhaseHook(EngineHook place, std::function<void()> hook);
     /// Registers a callback that Reset calls so a subsystem can clear its state.
     void AddResetHandler(std::function<void()> handler);
     /// Destroys every object and returns clock, generator, layers and scenes to a fresh start.
@@ -96,12 +128,14 @@ private:
     void DisableComponent(Component* c);
     void RunStarts();
     void RunFixedSteps();
-    template <class Hook>
-    void ForEachRunnable(Hook hook);
+    /// Calls the hook on each component that overrides it and is started, enabled and active.
+    void RunFrameHook(FrameHook hook, void (Component::*method)());
     void RunHooks(FramePhase phase);
     void ProcessDestroyQueue();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
+    /// Destroys the matching roots, again and again while destroying them makes new ones.
+    void DestroyRoots(const std::function<bool(const GameObject&)>& matches);
     void Collect();
 
     struct PendingDestroy {
@@ -112,12 +146,22 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Per frame hook, the components that override it, in creation order.
+    std::array<std::vector<Component*>, kFrameHookCount> hookLists_;
     std::vector<Ref<GameObject>> pendingObjects_;
     std::vector<Ref<Component>> pendingComponents_;
     std::vector<Ref<Component>> startQueue_;
     std::vector<PendingDestroy> destroyQueue_;
     std::vector<std::function<void()>> endOfFrame_;
-    std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
+    struct PhaseHook {
+        EngineHook place;
+        std::function<void()> run;
+    };
+    void InsertHook(PhaseHook hook);
+    // Sorted by place, then by registration.
+    std::vector<PhaseHook> hooks_;
+    std::vector<PhaseHook> hooksAddedWhileRunning_;
+    int runningHooks_ = 0;
     std::vector<std::function<void()>> resetHandlers_;
     // Destroyed objects are freed at the end of the frame, so that code still running
     // inside them (a component destroying its own object) stays safe.

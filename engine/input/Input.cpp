@@ -28,7 +28,7 @@ struct Devices {
 Devices& TheDevices() {
     static Devices devices;
     static const bool installed = [] {
-        World::Get().AddPhaseHook(FramePhase::Input, [] { devices.BeginFrame(); });
+        World::Get().AddPhaseHook(EngineHook::LatchInput, [] { devices.BeginFrame(); });
         World::Get().AddResetHandler([] {
             devices.state.Clear();
             devices.script.reset();
@@ -50,9 +50,6 @@ void Queue(InputEvent::Kind kind, auto fill) {
 
 InputState& Input::State() {
     return TheDevices().state;
-}
-void Input::Install() {
-    TheDevices();
 }
 
 bool Input::GetKey(Key key) {

@@ -17,7 +17,7 @@ class InputState;
 /// The input of the running game. Devices (the program's SDL events, tests, an input script)
 /// report through the feed calls at any time; at the start of each frame (the world's input
 /// phase) the reports become that frame's state, which game code reads. Positions are in
-/// virtual-screen units: 1920 × 1080, origin bottom-left, y up.
+/// virtual-screen units (`Screen`: 1080 high, as wide as the screen), origin bottom-left, y up.
 class Input {
 public:
     // ---- reading this frame's state ----
@@ -71,9 +71,6 @@ public:
     static void PlayScript(InputScript script, InputScriptCallbacks callbacks);
     /// True while a script has commands left.
     static bool isPlayingScript();
-
-    /// Registers the input phase with the world; every other call does this too.
-    static void Install();
 
 private:
     static InputState& State();

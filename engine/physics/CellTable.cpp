@@ -92,8 +92,18 @@ void CellTable::Vacate(std::size_t index) {
 }
 
 void CellTable::Grow() {
+    Rehash(slots_.empty() ? FirstSize : slots_.size() * 2);
+}
+
+void CellTable::Reserve(std::size_t keys) {
+    std::size_t size = slots_.empty() ? FirstSize : slots_.size();
+    while (size < keys * 2) size *= 2;
+    if (size != slots_.size()) Rehash(size);
+}
+
+void CellTable::Rehash(std::size_t size) {
     std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? FirstSize : old.size() * 2, Slot{});
+    slots_.assign(size, Slot{});
     for (const Slot& slot : old) {
         if (slot.key != EmptyKey) slots_[SlotOf(slot.key)] = slot;
     }

@@ -18,6 +18,8 @@ public:
     void Add(std::uint64_t key, std::uint32_t id);
     /// Takes an id out from under a key.
     void Remove(std::uint64_t key, std::uint32_t id);
+    /// Makes room for this many keys without growing on the way.
+    void Reserve(std::size_t keys);
     /// Forgets everything.
     void Clear();
 
@@ -37,6 +39,7 @@ private:
     std::size_t SlotOf(std::uint64_t key) const;
     Slot& Claim(std::uint64_t key);
     void Grow();
+    void Rehash(std::size_t size);
     void Vacate(std::size_t index);
     std::uint32_t NewSpill();
 

@@ -24,8 +24,8 @@ float ColliderGrid::Walk::exit() const {
     return std::min({next[0], next[1], next[2], end});
 }
 
-int ColliderGrid::CellCoordinate(float value) const {
-    float cell = std::floor(value / cellSize_ + 0.5f);
+int ColliderGrid::CellCoordinate(float value, int axis) const {
+    float cell = std::floor((value - origin_[axis]) / cellSize_ + 0.5f);
     // Clamped one past the packable range, so such shapes count as too large to file.
     float limit = static_cast<float>(CoordinateLimit + 1);
     return static_cast<int>(std::clamp(cell, -limit, limit));
@@ -35,10 +35,10 @@ ColliderGrid::CellBox ColliderGrid::Cover(const Bounds& bounds) const {
     CellBox box;
     float inset = BoundaryInset * cellSize_;
     for (int a = 0; a < 3; ++a) {
-        box.lo[a] = CellCoordinate(bounds.min[a] + inset);
-        box.hi[a] = CellCoordinate(bounds.max[a] - inset);
+        box.lo[a] = CellCoordinate(bounds.min[a] + inset, a);
+        box.hi[a] = CellCoordinate(bounds.max[a] - inset, a);
         if (box.hi[a] < box.lo[a]) {
-            box.lo[a] = box.hi[a] = CellCoordinate((bounds.min[a] + bounds.max[a]) * 0.5f);
+            box.lo[a] = box.hi[a] = CellCoordinate((bounds.min[a] + bounds.max[a]) * 0.5f, a);
         }
     }
     return box;
@@ -125,8 +125,8 @@ void ColliderGrid::Clear() {
 Bounds ColliderGrid::OccupiedBounds() const {
     Bounds bounds;
     for (int a = 0; a < 3; ++a) {
-        bounds.min[a] = (static_cast<float>(occupied_.lo[a]) - 0.5f) * cellSize_;
-        bounds.max[a] = (static_cast<float>(occupied_.hi[a]) + 0.5f) * cellSize_;
+        bounds.min[a] = origin_[a] + (static_cast<float>(occupied_.lo[a]) - 0.5f) * cellSize_;
+        bounds.max[a] = origin_[a] + (static_cast<float>(occupied_.hi[a]) + 0.5f) * cellSize_;
     }
     return bounds;
 }
@@ -152,7 +152,7 @@ bool ColliderGrid::StartWalk(Vec3 origin, Vec3 unitDirection, float maxDistance,
     Vec3 entry = origin + unitDirection * start;
     walk.end = end;
     for (int a = 0; a < 3; ++a) {
-        walk.cell[a] = std::clamp(CellCoordinate(entry[a]), occupied_.lo[a], occupied_.hi[a]);
+        walk.cell[a] = std::clamp(CellCoordinate(entry[a], a), occupied_.lo[a], occupied_.hi[a]);
         float along = unitDirection[a];
         if (along == 0.0f) {
             walk.step[a] = 0;
@@ -161,7 +161,7 @@ bool ColliderGrid::StartWalk(Vec3 origin, Vec3 unitDirection, float maxDistance,
         }
         walk.step[a] = along > 0.0f ? 1 : -1;
         float side = 0.5f * static_cast<float>(walk.step[a]);
-        float boundary = (static_cast<float>(walk.cell[a]) + side) * cellSize_;
+        float boundary = origin_[a] + (static_cast<float>(walk.cell[a]) + side) * cellSize_;
         walk.next[a] = (boundary - origin[a]) / along;
         walk.delta[a] = cellSize_ / std::fabs(along);
     }

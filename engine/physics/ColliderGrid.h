@@ -15,7 +15,8 @@
 namespace satchel {
 
 /// Collider ids filed in cubic cells. Cell k along an axis spans [(k - 0.5), (k + 0.5)) times
-/// the cell size, so unit blocks standing on whole coordinates fill exactly one cell each.
+/// the cell size from the grid's origin, so blocks one cell across standing on the centres of
+/// a level laid out with the same origin and cell size fill exactly one cell each.
 /// Cells are hashed, so the grid has no edges; shapes too big for cells go to a list of
 /// their own that every query tests.
 class ColliderGrid {
@@ -34,7 +35,16 @@ public:
         bool large = false;
     };
 
-    explicit ColliderGrid(float cellSize = 1.0f) : cellSize_(cellSize) {}
+    explicit ColliderGrid(float cellSize = 1.0f, Vec3 origin = Vec3::zero())
+        : cellSize_(cellSize), origin_(origin) {}
+
+    /// The edge of a cell.
+    float cellSize() const { return cellSize_; }
+    /// The centre of cell (0, 0, 0).
+    Vec3 origin() const { return origin_; }
+    /// Makes room for this many filed cells at once, so that filing them does not regrow
+    /// the table on the way.
+    void Reserve(std::size_t cells) { cells_.Reserve(cells); }
 
     /// Files an id in the cells its bounds cover.
     Placement Insert(std::uint32_t id, const Bounds& bounds);
@@ -69,7 +79,7 @@ private:
         float exit() const;
     };
 
-    int CellCoordinate(float value) const;
+    int CellCoordinate(float value, int axis) const;
     CellBox Cover(const Bounds& bounds) const;
     bool IsTooLarge(const CellBox& box) const;
     static std::uint64_t Key(const Cell& cell);
@@ -80,6 +90,7 @@ private:
     bool StepWalk(Walk& walk) const;
 
     float cellSize_;
+    Vec3 origin_;
     CellTable cells_;
     std::vector<std::uint32_t> large_;
     CellBox occupied_;  // every filed cell lies inside; valid once hasCells_

@@ -14,6 +14,9 @@ constexpr float ContactTolerance = 1e-4f;
 // Keeps the edge-edge axes of nearly parallel edges from turning into zero vectors.
 constexpr float ParallelSlack = 1e-6f;
 
+// An axis component this small is taken for zero: quarter turns leave such crumbs.
+constexpr float AlignmentSlack = 1e-6f;
+
 // Half the box's extent projected on a direction given in the box's own axes.
 float ProjectedRadius(const Vec3& halfExtents, const std::array<float, 3>& absAxisDots) {
     return halfExtents.x * absAxisDots[0] + halfExtents.y * absAxisDots[1] +
@@ -34,6 +37,43 @@ Bounds OrientedBox::bounds() const {
         for (int i = 0; i < 3; ++i) reach[k] += std::fabs(axes[i][k]) * halfExtents[i];
     }
     return {center - reach, center + reach};
+}
+
+bool OrientedBox::isAxisAligned() const {
+    for (const Vec3& axis : axes) {
+        int along = 0;
+        for (int k = 0; k < 3; ++k) along += std::fabs(axis[k]) > AlignmentSlack ? 1 : 0;
+        if (along != 1) return false;
+    }
+    return true;
+}
+
+std::optional<OrientedBox::RayEntry> OrientedBox::RaycastAligned(const Bounds& box, Vec3 origin,
+                                                                 Vec3 unitDirection,
+                                                                 float maxDistance) {
+    float entry = -std::numeric_limits<float>::infinity();
+    float exit = std::numeric_limits<float>::infinity();
+    int entryAxis = 0;
+    for (int a = 0; a < 3; ++a) {
+        float along = unitDirection[a];
+        if (along == 0.0f) {
+            if (origin[a] < box.min[a] || origin[a] > box.max[a]) return std::nullopt;
+            continue;
+        }
+        float near = (box.min[a] - origin[a]) / along;
+        float far = (box.max[a] - origin[a]) / along;
+        if (near > far) std::swap(near, far);
+        if (near > entry) {
+            entry = near;
+            entryAxis = a;
+        }
+        exit = std::min(exit, far);
+        if (entry > exit) return std::nullopt;
+    }
+    if (entry < 0.0f || entry > maxDistance) return std::nullopt;
+    Vec3 normal;
+    normal[entryAxis] = unitDirection[entryAxis] > 0.0f ? -1.0f : 1.0f;
+    return RayEntry{entry, normal};
 }
 
 std::optional<OrientedBox::RayEntry> OrientedBox::Raycast(Vec3 origin, Vec3 unitDirection,

@@ -27,9 +27,15 @@ struct OrientedBox {
 
     /// The smallest axis-aligned box around this one.
     Bounds bounds() const;
+    /// Whether every axis lies along a world axis (unturned, or turned by quarter turns), so
+    /// that the box is its own bounds.
+    bool isAxisAligned() const;
     /// Where a ray (unit direction) first enters the box within maxDistance; nothing when it
     /// misses, or when it starts inside, since a ray never hits the box it leaves.
     std::optional<RayEntry> Raycast(Vec3 origin, Vec3 unitDirection, float maxDistance) const;
+    /// The same test against an axis-aligned box, with no axes to project on.
+    static std::optional<RayEntry> RaycastAligned(const Bounds& box, Vec3 origin,
+                                                  Vec3 unitDirection, float maxDistance);
     /// Whether the boxes share a volume; boxes that only touch do not overlap.
     bool Overlaps(const OrientedBox& other) const;
 };

@@ -23,6 +23,10 @@ std::optional<PhysicsWorld::RayQuery> MakeQuery(Vec3 origin, Vec3 direction, flo
 
 }  // namespace
 
+void Physics::FitGridToLevel(Vec3 cellZero, float cellSize, std::size_t colliders) {
+    PhysicsWorld::Get().FitGrid(cellZero, cellSize, colliders);
+}
+
 std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                            unsigned layerMask, QueryTriggerInteraction triggers) {
     auto query = MakeQuery(origin, direction, maxDistance, layerMask, triggers);

@@ -28,6 +28,11 @@ public:
     /// A ray length without end.
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
+    /// Lays the physics' grid over a level about to be built: the world centre of its cell
+    /// (0, 0), its cell size and how many colliders it will hold, so that each block fills
+    /// one grid cell and the grid is sized once for the level.
+    static void FitGridToLevel(Vec3 cellZero, float cellSize, std::size_t colliders);
+
     /// The nearest hit along the ray within maxDistance, or nothing.
     static std::optional<RaycastHit> Raycast(
         Vec3 origin, Vec3 direction, float maxDistance = Infinity,

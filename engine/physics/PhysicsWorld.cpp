@@ -17,7 +17,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld::PhysicsWorld() {
-    World::Get().AddPhaseHook(FramePhase::FixedStep, [this] { StepTriggers(); });
+    World::Get().AddPhaseHook(EngineHook::Triggers, [this] { StepTriggers(); });
     World::Get().AddResetHandler([this] { Clear(); });
 }
 
@@ -26,12 +26,26 @@ void PhysicsWorld::Clear() {
     proxies_.clear();
     freeSlots_.clear();
     triggers_.clear();
-    grid_.Clear();
+    movers_.clear();
+    grid_ = ColliderGrid();
     triggerTracker_.Clear();
     Physics::queriesHitTriggers = true;
 }
 
 // ---- registration ----
+
+void PhysicsWorld::FitGrid(Vec3 cellZero, float cellSize, std::size_t colliders) {
+    proxies_.reserve(colliders);
+    movers_.reserve(colliders);
+    ColliderGrid fitted(cellSize, cellZero);
+    // A block fills one cell and a floor's slab two layers of them; a level is about half
+    // floor, so half as many cells again as blocks.
+    fitted.Reserve(colliders + colliders / 2);
+    for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
+        if (proxies_[id].collider) proxies_[id].placement = fitted.Insert(id, proxies_[id].bounds);
+    }
+    grid_ = std::move(fitted);
+}
 
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.proxy_ >= 0) return;
@@ -51,16 +65,34 @@ void PhysicsWorld::Add(Collider& collider) {
     proxy.serial = nextSerial_++;
     proxy.box = collider.WorldBox();
     proxy.bounds = proxy.box.bounds();
+    proxy.aligned = proxy.box.isAxisAligned();
     proxy.version = proxy.transform->worldVersion();
     proxy.placement = grid_.Insert(id, proxy.bounds);
     collider.proxy_ = static_cast<int>(id);
     SetTriggerFlag(id, collider.isTrigger());
+    if (!proxy.transform->isStatic()) AddMover(id);
+}
+
+void PhysicsWorld::AddMover(std::uint32_t id) {
+    proxies_[id].mover = static_cast<int>(movers_.size());
+    movers_.push_back(id);
+}
+
+void PhysicsWorld::RemoveMover(std::uint32_t id) {
+    int index = proxies_[id].mover;
+    if (index < 0) return;
+    std::uint32_t last = movers_.back();
+    movers_[static_cast<size_t>(index)] = last;
+    proxies_[last].mover = index;
+    movers_.pop_back();
+    proxies_[id].mover = -1;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     if (collider.proxy_ < 0) return;
     auto id = static_cast<std::uint32_t>(collider.proxy_);
     SetTriggerFlag(id, false);
+    RemoveMover(id);
     grid_.Remove(id, proxies_[id].placement);
     proxies_[id] = Proxy{};
     freeSlots_.push_back(id);
@@ -78,6 +110,7 @@ void PhysicsWorld::Reshape(std::uint32_t id, std::uint64_t version) {
     Proxy& proxy = proxies_[id];
     proxy.box = proxy.collider->WorldBox();
     proxy.bounds = proxy.box.bounds();
+    proxy.aligned = proxy.box.isAxisAligned();
     proxy.version = version;
     proxy.placement = grid_.Move(id, proxy.placement, proxy.bounds);
 }
@@ -98,11 +131,17 @@ void PhysicsWorld::Sync() {
     std::uint64_t latest = Transform::latestVersion();
     if (latest == syncedVersion_) return;
     syncedVersion_ = latest;
-    for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
+    for (size_t i = 0; i < movers_.size();) {
+        std::uint32_t id = movers_[i];
         const Proxy& proxy = proxies_[id];
-        if (!proxy.collider) continue;
         std::uint64_t version = proxy.transform->worldVersion();
         if (version != proxy.version) Reshape(id, version);
+        // A block made static after it registered is filed where it now stands, for good.
+        if (proxy.transform->isStatic()) {
+            RemoveMover(id);
+        } else {
+            ++i;
+        }
     }
 }
 
@@ -119,7 +158,9 @@ std::optional<RaycastHit> PhysicsWorld::HitOf(std::uint32_t id, const RayQuery& 
     Proxy& proxy = proxies_[id];
     if (proxy.mark == queryMark_) return std::nullopt;
     proxy.mark = queryMark_;
-    auto entry = proxy.box.Raycast(query.origin, query.direction, reach);
+    auto entry = proxy.aligned ? OrientedBox::RaycastAligned(proxy.bounds, query.origin,
+                                                             query.direction, reach)
+                               : proxy.box.Raycast(query.origin, query.direction, reach);
     if (!entry || !Accepts(proxy, query)) return std::nullopt;
     return RaycastHit{proxy.collider, query.origin + query.direction * entry->distance,
                       entry->normal, entry->distance};

@@ -22,6 +22,8 @@ class Transform;
 /// The one physics world of the process. Colliders register while enabled on active
 /// objects; a query first refreshes the shapes of those whose transform moved since the last
 /// look (Transform::worldVersion), and re-files them in the grid when their cells changed.
+/// Only colliders that may move are looked at: one on a static transform is filed once
+/// where it stands and then left alone.
 class PhysicsWorld {
 public:
     /// A ray cast as the world runs it: unit direction, positive length.
@@ -35,6 +37,10 @@ public:
 
     /// The world, created (and hooked into the frame) on first use.
     static PhysicsWorld& Get();
+
+    /// Lays the grid over a level's cells (the centre of cell zero and the cell size) and
+    /// makes room for this many colliders, before the level is built.
+    void FitGrid(Vec3 cellZero, float cellSize, std::size_t colliders);
 
     /// Engine use: called by Collider when it is switched on, off or changes shape.
     void Add(Collider& collider);
@@ -54,15 +60,17 @@ private:
     // ray test reads comes first, to share as few cache lines as possible.
     struct Proxy {
         std::uint64_t mark = 0;  // the last query that looked at it
-        OrientedBox box;
-        bool isTrigger = false;
-        Collider* collider = nullptr;          // nullptr: a free slot
-        const GameObject* object = nullptr;    // the collider's object and transform, kept
-        const Transform* transform = nullptr;  // to spare lookups on the hot paths
         Bounds bounds;
+        bool aligned = false;  // the box is its bounds: rays test the bounds alone
+        bool isTrigger = false;
+        Collider* collider = nullptr;        // nullptr: a free slot
+        const GameObject* object = nullptr;  // the collider's object and transform, kept
+        OrientedBox box;
+        const Transform* transform = nullptr;  // to spare lookups on the hot paths
         ColliderGrid::Placement placement;
         std::uint64_t version = 0;  // the transform's worldVersion when box was computed
         std::uint64_t serial = 0;   // unique per registration
+        int mover = -1;             // index in movers_, -1 for a static collider
     };
 
     PhysicsWorld();
@@ -70,6 +78,8 @@ private:
     void Sync();
     void Reshape(std::uint32_t id, std::uint64_t version);
     void SetTriggerFlag(std::uint32_t id, bool isTrigger);
+    void AddMover(std::uint32_t id);
+    void RemoveMover(std::uint32_t id);
     bool Accepts(const Proxy& proxy, const RayQuery& query) const;
     std::optional<RaycastHit> HitOf(std::uint32_t id, const RayQuery& query, float reach);
     template <class Visit, class Done>
@@ -79,6 +89,7 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> triggers_;
+    std::vector<std::uint32_t> movers_;  // the colliders that may move
     ColliderGrid grid_;
     TriggerTracker triggerTracker_;
     std::uint64_t syncedVersion_ = 0;

@@ -5,8 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
-#include "engine/render/WeaponMotion.h"
+#include "engine/render/AnimatorController.h"
 
 namespace satchel {
 
@@ -16,16 +15,6 @@ namespace {
 float Blend(float weight, float target, float seconds, float deltaTime) {
     if (seconds <= 0.0f) return target;
     return weight + (target - weight) * (1.0f - std::exp(-deltaTime / seconds));
-}
-
-// The strength of a kick `elapsed` seconds into a kick of `duration`: a quick rise over the
-// first fifth, then an easing return to rest.
-float KickStrength(float elapsed, float duration) {
-    if (elapsed < 0.0f || elapsed >= duration) return 0.0f;
-    float rise = duration * 0.2f;
-    if (elapsed < rise) return elapsed / rise;
-    float back = 1.0f - (elapsed - rise) / (duration - rise);
-    return back * back;
 }
 
 }  // namespace
@@ -62,8 +51,13 @@ void Animator::Start() {
 
 void Animator::LateUpdate() {
     if (!controller) return;
-    Advance(*controller, Time::deltaTime);
-    ApplyPose(*controller);
+    if (played_ != controller.get()) {
+        played_ = controller.get();
+        states_.assign(controller->motions.size(), MotionState{});
+    }
+    for (size_t i = 0; i < states_.size(); ++i)
+        Advance(controller->motions[i], states_[i], Time::deltaTime);
+    ApplyPose();
 }
 
 bool Animator::ConsumeTrigger(const std::string& name) {
@@ -73,32 +67,27 @@ bool Animator::ConsumeTrigger(const std::string& name) {
     return true;
 }
 
-void Animator::Advance(const WeaponMotion& motion, float deltaTime) {
-    if (sinceShot_ >= 0.0f) sinceShot_ += deltaTime;
-    if (ConsumeTrigger(motion.fireTrigger)) sinceShot_ = deltaTime;
-    reloadLeft_ = std::max(reloadLeft_ - deltaTime, 0.0f);
-    if (ConsumeTrigger(motion.reloadTrigger)) reloadLeft_ = motion.reloadSeconds;
-
-    bool lowered = reloadLeft_ > 0.0f || GetBool(motion.reloadingFlag);
-    loweredWeight_ = Blend(loweredWeight_, lowered ? 1.0f : 0.0f, motion.blendSeconds, deltaTime);
-    bool moving = GetBool(motion.movingFlag);
-    movingWeight_ = Blend(movingWeight_, moving ? 1.0f : 0.0f, motion.blendSeconds, deltaTime);
-    if (moving) {
-        bobPhase_ = Mathf::Repeat(
-            bobPhase_ + deltaTime * motion.bobCyclesPerSecond * 2.0f * Mathf::PI, 2.0f * Mathf::PI);
+void Animator::Advance(const AnimatorMotion& motion, MotionState& state, float deltaTime) {
+    state.holdLeft = std::max(state.holdLeft - deltaTime, 0.0f);
+    if (!motion.trigger.empty() && ConsumeTrigger(motion.trigger)) {
+        state.holdLeft = motion.holdSeconds;
+        state.seconds = 0.0f;
     }
+    bool playing = state.holdLeft > 0.0f || (!motion.flag.empty() && GetBool(motion.flag));
+    if (playing) state.seconds += deltaTime;
+    state.weight = Blend(state.weight, playing ? 1.0f : 0.0f, motion.blendSeconds, deltaTime);
 }
 
-void Animator::ApplyPose(const WeaponMotion& motion) {
-    float kick = KickStrength(sinceShot_, motion.recoilSeconds);
-    // The bob traces a flat figure eight: one sway left and right per two dips.
-    Vec3 bob{std::sin(bobPhase_) * motion.bobWidth,
-             -std::abs(std::cos(bobPhase_)) * motion.bobHeight, 0.0f};
-    Vec3 offset = bob * movingWeight_ + Vec3{0.0f, -motion.reloadDrop * loweredWeight_, 0.0f} +
-                  Vec3{0.0f, 0.0f, -motion.recoilDistance * kick};
-    float pitch = motion.reloadDegrees * loweredWeight_ - motion.recoilDegrees * kick;
-    transform()->SetLocalPosition(restPosition_ + offset);
-    transform()->SetLocalRotation(restRotation_ * Quat::Euler(pitch, 0.0f, 0.0f));
+void Animator::ApplyPose() {
+    AnimatorPose offset;
+    for (size_t i = 0; i < states_.size(); ++i) {
+        const MotionState& state = states_[i];
+        const AnimatorMotion& motion = controller->motions[i];
+        if (state.weight > 0.0f && motion.pose)
+            offset = offset + motion.pose(state.seconds) * state.weight;
+    }
+    transform()->SetLocalPosition(restPosition_ + offset.position);
+    transform()->SetLocalRotation(restRotation_ * Quat::Euler(offset.eulerAngles));
 }
 
 }  // namespace satchel

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Quat.h"
@@ -13,16 +14,17 @@
 
 namespace satchel {
 
-struct WeaponMotion;
+struct AnimatorController;
+struct AnimatorMotion;
 
-/// Holds named triggers and boolean flags that game code sets, and plays the motion of its
+/// Holds named triggers and boolean flags that game code sets, and plays the motions of its
 /// controller on its object's local pose after each frame's updates. A trigger stays set
-/// until the controller uses it; without a controller parameters are kept but nothing moves.
-/// See docs/render.md for the parameters the weapon motion reads.
+/// until a motion of the controller uses it; without a controller parameters are kept but
+/// nothing moves.
 class Animator : public Component {
 public:
-    /// The motion played; none keeps the object still.
-    std::shared_ptr<const WeaponMotion> controller;
+    /// The motions played; none keeps the object still.
+    std::shared_ptr<const AnimatorController> controller;
 
     /// True when a controller is set.
     bool hasController() const { return controller != nullptr; }
@@ -43,19 +45,23 @@ public:
     void LateUpdate() override;
 
 private:
+    // How far one motion of the controller has played.
+    struct MotionState {
+        float holdLeft = 0.0f;  // seconds a trigger still keeps it playing
+        float seconds = 0.0f;   // seconds played since the last trigger
+        float weight = 0.0f;    // how much of it shows, blended towards 0 or 1
+    };
+
     bool ConsumeTrigger(const std::string& name);
-    void Advance(const WeaponMotion& motion, float deltaTime);
-    void ApplyPose(const WeaponMotion& motion);
+    void Advance(const AnimatorMotion& motion, MotionState& state, float deltaTime);
+    void ApplyPose();
 
     std::set<std::string, std::less<>> triggers_;
     std::map<std::string, bool, std::less<>> flags_;
+    const AnimatorController* played_ = nullptr;  // the controller `states_` belong to
+    std::vector<MotionState> states_;
     Vec3 restPosition_;
     Quat restRotation_;
-    float sinceShot_ = -1.0f;  // seconds since the last kick began; negative: none running
-    float reloadLeft_ = 0.0f;
-    float loweredWeight_ = 0.0f;
-    float movingWeight_ = 0.0f;
-    float bobPhase_ = 0.0f;
 };
 
 }  // namespace satchel

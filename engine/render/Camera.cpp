@@ -1,9 +1,9 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderScene.h"
-#include "engine/render/VirtualScreen.h"
 
 namespace satchel {
 
@@ -25,9 +25,15 @@ Camera* Camera::main() {
     return found;
 }
 
+Rect Camera::viewportRect() const {
+    return screenArea ? screenArea->Normalized() : rect;
+}
+
 float Camera::aspect() const {
-    float height = rect.height * VirtualScreen::height;
-    return height > 0.0f ? rect.width * VirtualScreen::width / height : 1.0f;
+    Rect area = viewportRect();
+    Vec2 screen = Screen::size();
+    float height = area.height * screen.y;
+    return height > 0.0f ? area.width * screen.x / height : 1.0f;
 }
 
 Mat4 Camera::worldToCameraMatrix() const {
@@ -49,8 +55,10 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     Vec3 viewport = WorldToViewportPoint(world);
-    return {(rect.x + viewport.x * rect.width) * VirtualScreen::width,
-            (rect.y + viewport.y * rect.height) * VirtualScreen::height, viewport.z};
+    Rect area = viewportRect();
+    Vec2 screen = Screen::size();
+    return {(area.x + viewport.x * area.width) * screen.x,
+            (area.y + viewport.y * area.height) * screen.y, viewport.z};
 }
 
 void Camera::OnEnable() {

@@ -2,6 +2,7 @@
 // Cameras: where the 3D view is seen from and where on the screen it is drawn.
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
@@ -9,6 +10,7 @@
 #include "engine/math/Mat4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec3.h"
+#include "engine/render/ScreenArea.h"
 
 namespace satchel {
 
@@ -21,8 +23,8 @@ enum class CameraClearFlags {
 
 /// Draws the objects on its culling mask's layers, seen from its object along its forward
 /// axis, into a rectangle of the screen. Cameras draw by depth, lowest first; the canvas is
-/// drawn over them all. Screen points are in virtual-screen units (1920 × 1080, origin at
-/// the bottom-left), the same numbers as canvas points.
+/// drawn over them all. Screen points are in virtual-screen units (1080 high, as wide as the
+/// screen's aspect, origin at the bottom-left), the same numbers as canvas points.
 class Camera : public Component {
 public:
     /// Vertical field of view in degrees (perspective).
@@ -36,6 +38,9 @@ public:
     /// The part of the screen drawn into, normalized: (0, 0, 1, 1) is the whole screen, (0.75,
     /// 0.7, 0.25, 0.3) the top-right corner.
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
+    /// When set, the camera draws into this rectangle of fixed size hung on a corner of the
+    /// safe area instead of `rect`, so a minimap keeps its shape and corner on every screen.
+    std::optional<ScreenArea> screenArea;
     /// Layers drawn, one bit per layer.
     unsigned cullingMask = Layers::AllMask;
     /// What is cleared before the camera draws.
@@ -50,6 +55,8 @@ public:
     /// The first enabled camera tagged "MainCamera", or nullptr.
     static Camera* main();
 
+    /// The part of the screen drawn into this frame, normalized (from `screenArea` or `rect`).
+    Rect viewportRect() const;
     /// Width over height of the camera's rectangle on the virtual screen.
     float aspect() const;
     /// World to camera space (x right, y up, z forward).

@@ -3,7 +3,10 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 namespace satchel {
@@ -35,6 +38,59 @@ std::optional<PixelBuffer> PixelBuffer::LoadPng(const std::string& path, std::st
     std::vector<std::uint8_t> bytes(data, data + static_cast<size_t>(width) * height * 4);
     stbi_image_free(data);
     return PixelBuffer(width, height, std::move(bytes));
+}
+
+namespace {
+
+std::uint32_t BigEndian32(std::string_view bytes, size_t at) {
+    std::uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+/// The size a PNG's header claims, read directly: stb_image refuses very large claims with
+/// a reason that hides the size.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngClaimedSize(std::string_view bytes) {
+    constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.size() < 24 || bytes.substr(0, 8) != kSignature || bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
+    return std::pair{BigEndian32(bytes, 16), BigEndian32(bytes, 20)};
+}
+
+}  // namespace
+
+std::optional<PixelBuffer> PixelBuffer::Decode(std::string_view bytes, int maxSide,
+                                               std::string& error) {
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    int length = static_cast<int>(std::min<size_t>(bytes.size(), INT32_MAX));
+    std::uint64_t width = 0;
+    std::uint64_t height = 0;
+    if (auto claimed = PngClaimedSize(bytes)) {
+        std::tie(width, height) = *claimed;
+    } else {
+        int w = 0, h = 0, channels = 0;
+        if (!stbi_info_from_memory(data, length, &w, &h, &channels)) {
+            error = std::string("not a picture: ") + stbi_failure_reason();
+            return std::nullopt;
+        }
+        width = static_cast<std::uint64_t>(w);
+        height = static_cast<std::uint64_t>(h);
+    }
+    if (width > static_cast<std::uint64_t>(maxSide) ||
+        height > static_cast<std::uint64_t>(maxSide)) {
+        error = "a picture of " + std::to_string(width) + " × " + std::to_string(height) +
+                " pixels is larger than " + std::to_string(maxSide) + " on a side";
+        return std::nullopt;
+    }
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
+    if (!pixels) {
+        error = std::string("broken picture: ") + stbi_failure_reason();
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> rgba(pixels, pixels + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(pixels);
+    return PixelBuffer(w, h, std::move(rgba));
 }
 
 bool PixelBuffer::SavePng(const std::string& path, std::string& error) const {

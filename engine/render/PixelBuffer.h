@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Rgba8.h"
@@ -22,6 +23,12 @@ public:
     /// Reads a PNG (or any picture stb_image knows); nullopt and one line in `error` when
     /// the file is missing or broken.
     static std::optional<PixelBuffer> LoadPng(const std::string& path, std::string& error);
+    /// Decodes a picture held in memory (PNG or any format stb_image knows) whose sides are at
+    /// most `maxSide` pixels; the size is read from the header first, so a file that claims
+    /// a huge picture is refused before anything is allocated. Nullopt and one line in
+    /// `error` when the bytes are not such a picture.
+    static std::optional<PixelBuffer> Decode(std::string_view bytes, int maxSide,
+                                             std::string& error);
     /// Writes a PNG; false and one line in `error` when the file cannot be written.
     bool SavePng(const std::string& path, std::string& error) const;
 

@@ -19,7 +19,7 @@ class Tweener;
 ///                    .SetEase(Ease::InOutQuad)
 ///                    .OnComplete([this] { arrived = true; });
 ///
-/// Set it up in the frame it was made: it starts moving in the next frame's tween pass. An
+/// Set it up where it was made: it starts moving in the frame's next tween pass. An
 /// empty handle (default-made, or from a factory given a missing target) ignores every call
 /// and reads as inactive; so does the handle of a tween that finished or was killed.
 class Tween {

@@ -40,21 +40,23 @@ TweenManager& TweenManager::Get() {
 }
 
 TweenManager::TweenManager() {
-    World::Get().AddPhaseHook(FramePhase::Tweens, [this] { Update(); });
+    World::Get().AddPhaseHook(EngineHook::Tweens, [this] { Update(); });
     World::Get().AddResetHandler([this] { Clear(); });
 }
 
 void TweenManager::Add(std::shared_ptr<Tweener> tween) {
-    tween->createdFrame = Time::frameCount;
     tweens_.push_back(std::move(tween));
 }
 
 void TweenManager::Update() {
     updating_ = true;
-    // Tweens added by callbacks during the pass are appended and wait for the next frame.
-    for (size_t i = 0; i < tweens_.size(); ++i) {
+    // Tweens made earlier in this frame (a step begun in Update) move now, so the frame
+    // that read the key shows the step begun. Tweens added by callbacks during the pass
+    // are appended after `count` and wait for the next frame.
+    size_t count = tweens_.size();
+    for (size_t i = 0; i < count; ++i) {
         Tweener* tween = tweens_[i].get();
-        if (tween->nested || !tween->active() || tween->createdFrame == Time::frameCount) continue;
+        if (tween->nested || !tween->active()) continue;
         float delta =
             tween->time == TweenTime::Unscaled ? Time::unscaledDeltaTime : Time::deltaTime;
         tween->Goto(tween->position() + delta);

@@ -10,8 +10,9 @@ namespace satchel {
 class Tweener;
 
 /// Owns the running tweens and advances them in the world's Tweens phase, each on its own
-/// clock. A tween made during a frame first moves in the next frame's pass, so its time
-/// counts from the moment it was made. A world reset kills every tween.
+/// clock. A tween first moves in the first pass after it was made: one made in Update moves
+/// in that frame's pass, one made by a callback of the pass or after it in the next frame's.
+/// A world reset kills every tween.
 class TweenManager {
 public:
     /// The one manager; hooks itself into the world the first time it is asked for.

@@ -63,9 +63,8 @@ public:
     /// Calls `visit` for each tween directly inside this one (a sequence's parts).
     virtual void ForEachChild(const std::function<void(Tweener&)>& visit);
 
-    // Engine use: set when a sequence took the tween over, and the frame it was made in.
+    // Engine use: set when a sequence took the tween over.
     bool nested = false;
-    int createdFrame = 0;
 
 protected:
     /// Reads the start values; called once, when the delay is over.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -19,6 +20,9 @@ std::vector<Ref<Canvas>>& Enabled() {
     static std::vector<Ref<Canvas>> canvases;
     static const bool installed = [] {
         World::Get().AddResetHandler([] { canvases.clear(); });
+        // Layouts follow a new screen shape before the frame's pointer events see them, also
+        // when nothing is drawn.
+        World::Get().AddPhaseHook(EngineHook::FollowScreen, [] { Canvas::RootCanvases(); });
         return true;
     }();
     (void)installed;
@@ -42,10 +46,14 @@ RectTransform* Canvas::rectTransform() const {
 void Canvas::FitScreen() {
     RectTransform* rect = rectTransform();
     if (!rect || rect->parent()) return;
+    fittedScreen_ = Screen::version();
+    fittedSafeArea_ = fitsSafeArea;
+    Vec2 screen = Screen::size();
+    Rect area = fitsSafeArea ? Screen::safeArea() : Rect{0.0f, 0.0f, screen.x, screen.y};
     rect->SetAnchors(Vec2::zero(), Vec2::zero());
     rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta(kScreenSize);
-    rect->SetAnchoredPosition(kScreenSize * 0.5f);
+    rect->SetSizeDelta(area.size());
+    rect->SetAnchoredPosition(area.center());
     rect->SetLocalRotation(Quat::identity());
     rect->SetLocalScale(Vec3::one());
 }
@@ -69,8 +77,10 @@ void Canvas::OnDisable() {
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> roots;
     for (const Ref<Canvas>& c : Enabled()) {
-        if (c && !c->transform()->parent() && c->gameObject()->activeInHierarchy())
-            roots.push_back(c.get());
+        if (!c || c->transform()->parent() || !c->gameObject()->activeInHierarchy()) continue;
+        if (c->fittedScreen_ != Screen::version() || c->fittedSafeArea_ != c->fitsSafeArea)
+            c->FitScreen();
+        roots.push_back(c.get());
     }
     std::stable_sort(roots.begin(), roots.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });

@@ -1,6 +1,7 @@
 #pragma once
 // The screen-space canvas: the root of a UI tree, drawn over the whole screen.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,21 +12,23 @@ namespace satchel {
 
 class RectTransform;
 
-/// Makes its root object a UI canvas covering the virtual screen of 1920 × 1080 units,
-/// origin bottom-left, y up: world positions under it are screen positions. Canvases are
-/// drawn (and hit by the pointer) in order of `sortingOrder`, then of their enabling; a
-/// Canvas below another object has no effect.
+/// Makes its root object a UI canvas covering the virtual screen (`Screen::size()`: 1080
+/// units high, as wide as the screen's aspect), origin bottom-left, y up: world positions
+/// under it are screen positions. A root canvas follows the screen when its shape changes,
+/// so children anchored to its edges stay on them. Canvases are drawn (and hit by the
+/// pointer) in order of `sortingOrder`, then of their enabling; a Canvas below another
+/// object has no effect.
 class Canvas : public Component {
 public:
-    /// The virtual screen the canvas covers.
-    static constexpr Vec2 kScreenSize{1920.0f, 1080.0f};
-
     /// Higher orders are drawn later, on top.
     int sortingOrder = 0;
+    /// Covers only the screen's safe area rather than the whole screen, keeping a HUD's
+    /// edges and corners off notches and rounded corners.
+    bool fitsSafeArea = false;
 
     /// Creates a root object with a rect transform and a canvas fitted to the screen.
     static Canvas* Create(std::string name, int sortingOrder = 0);
-    /// The active root canvases in drawing order.
+    /// The active root canvases in drawing order, each fitted to the current screen.
     static std::vector<Canvas*> RootCanvases();
 
     /// The canvas's own rectangle.
@@ -37,6 +40,9 @@ public:
 
 private:
     void FitScreen();
+
+    std::uint64_t fittedScreen_ = ~std::uint64_t{0};  // the screen version last fitted to
+    bool fittedSafeArea_ = false;                     // and whether to its safe area
 };
 
 }  // namespace satchel

@@ -6,7 +6,6 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/IScrollHandler.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/Selectable.h"
 
@@ -18,9 +17,7 @@ EventSystem& EventSystem::Get() {
 }
 
 EventSystem::EventSystem() {
-    Input::Install();  // input latches before the event system reads it
-    LayoutRebuilder::Install();
-    World::Get().AddPhaseHook(FramePhase::Input, [this] { Process(); });
+    World::Get().AddPhaseHook(EngineHook::PointerEvents, [this] { Process(); });
     World::Get().AddResetHandler([this] {
         pointers_.clear();
         selected_.Reset();

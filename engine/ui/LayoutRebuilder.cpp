@@ -26,7 +26,8 @@ struct Layouts {
 Layouts& TheLayouts() {
     static Layouts layouts;
     static const bool installed = [] {
-        World::Get().AddPhaseHook(FramePhase::Render, [] { LayoutRebuilder::RebuildDirty(); });
+        World::Get().AddPhaseHook(EngineHook::RebuildLayout,
+                                  [] { LayoutRebuilder::RebuildDirty(); });
         World::Get().AddResetHandler([] { layouts = Layouts(); });
         return true;
     }();

@@ -101,6 +101,15 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     Reshape(next);
 }
 
+void RectTransform::SetAnchorsKeepingPlace(Vec2 min, Vec2 max) {
+    Vec2 parentSize = RectOf(parent()).size();
+    Vec2 low = Vec2::Scale(shape_.anchorMin, parentSize) + offsetMin();
+    Vec2 high = Vec2::Scale(shape_.anchorMax, parentSize) + offsetMax();
+    SetAnchors(min, max);
+    SetOffsetMin(low - Vec2::Scale(min, parentSize));
+    SetOffsetMax(high - Vec2::Scale(max, parentSize));
+}
+
 void RectTransform::SetPivot(Vec2 value) {
     Shape next = shape_;
     next.pivot = value;

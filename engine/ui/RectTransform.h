@@ -29,6 +29,9 @@ public:
     void SetAnchorMax(Vec2 value);
     /// Sets both anchors at once.
     void SetAnchors(Vec2 min, Vec2 max);
+    /// Moves the anchors but keeps the rectangle where it is in its parent, so that from now
+    /// on it follows the parent's edges or corners the anchors name.
+    void SetAnchorsKeepingPlace(Vec2 min, Vec2 max);
     Vec2 pivot() const { return shape_.pivot; }
     void SetPivot(Vec2 value);
     /// The size beyond what the anchors give (the whole size when the anchors meet).

@@ -1,5 +1,6 @@
 #include "src/content/FieldReader.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/core/Format.h"
@@ -37,9 +38,14 @@ std::optional<std::string> FieldReader::ReadText(std::string_view key) {
 void FieldReader::Read(std::string_view key, std::int32_t& value) {
     const nlohmann::ordered_json* field = Field(key);
     if (!field) return;
-    bool whole = field->is_number_integer();
-    if (!whole || field->get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
-        field->get<std::int64_t>() > std::numeric_limits<std::int32_t>::max()) {
+    // A huge unsigned number must not wrap round into a small signed one.
+    bool fits = field->is_number_unsigned()
+                    ? field->get<std::uint64_t>() <=
+                          static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+                    : field->is_number_integer() &&
+                          field->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                          field->get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+    if (!fits) {
         Problem(key, "expected a 32-bit whole number");
         return;
     }
@@ -53,7 +59,12 @@ void FieldReader::Read(std::string_view key, float& value) {
         Problem(key, "expected a number");
         return;
     }
-    value = field->get<float>();
+    double number = field->get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+        Problem(key, "expected a finite number");
+        return;
+    }
+    value = static_cast<float>(number);
 }
 
 void FieldReader::Read(std::string_view key, bool& value) {

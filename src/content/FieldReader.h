@@ -22,9 +22,9 @@ public:
 
     /// Reads a text field.
     void Read(std::string_view key, std::string& value);
-    /// Reads a whole-number field.
+    /// Reads a whole-number field that fits 32 bits.
     void Read(std::string_view key, std::int32_t& value);
-    /// Reads a number field.
+    /// Reads a number field that is finite as a 32-bit float.
     void Read(std::string_view key, float& value);
     /// Reads a true/false field.
     void Read(std::string_view key, bool& value);

@@ -1,45 +1,61 @@
 #include "src/content/GameContent.h"
 
-#include "engine/core/Format.h"
-#include "engine/io/Files.h"
+#include "src/content/AssetPictureCheck.h"
 #include "src/content/ItemCatalogueLoader.h"
+#include "src/content/LoadoutLoader.h"
+#include "src/content/LootTableLoader.h"
+#include "src/content/StoryCheck.h"
 #include "src/player/WeaponModelLibrary.h"
 
 namespace satchel {
 
 namespace {
 
-const char* const kItemsFile = "items.json";
-
 ItemCatalogue& LoadedItems() {
     static ItemCatalogue items;
     return items;
 }
 
+std::vector<LoadoutEntry>& LoadedLoadout() {
+    static std::vector<LoadoutEntry> loadout;
+    return loadout;
+}
+
+LootTableLibrary& LoadedLootTables() {
+    static LootTableLibrary tables;
+    return tables;
+}
+
 }  // namespace
 
+// Files are loaded in the order their names are resolved: later ones refer to earlier ones.
 void GameContent::Load(const std::filesystem::path& assetsFolder,
                        std::vector<std::string>& problems) {
-    const std::string itemsSource = "assets/" + std::string(kItemsFile);
-    ItemCatalogueLoader loader(&WeaponModelLibrary::Find);
-    LoadedItems() = loader.Load(assetsFolder / kItemsFile, itemsSource, problems);
-    CheckIcons(assetsFolder, LoadedItems(), problems);
+    AssetPictureCheck pictures(assetsFolder);
+    ItemCatalogueLoader items(&WeaponModelLibrary::Find, [&pictures](std::string_view icon) {
+        return pictures.Problem(icon);
+    });
+    std::filesystem::path itemsFile = assetsFolder / "items.json";
+    LoadedItems() = items.Load(itemsFile, itemsFile.string(), problems);
+    std::filesystem::path loadoutFile = assetsFolder / "loadout.json";
+    LoadedLoadout() =
+        LoadoutLoader(LoadedItems().database).Load(loadoutFile, loadoutFile.string(), problems);
+    std::filesystem::path lootFile = assetsFolder / "loot-tables.json";
+    LoadedLootTables() =
+        LootTableLoader(LoadedItems().database).Load(lootFile, lootFile.string(), problems);
+    StoryCheck::Run(assetsFolder / "stories", problems);
 }
 
 const ItemCatalogue& GameContent::Items() {
     return LoadedItems();
 }
 
-void GameContent::CheckIcons(const std::filesystem::path& assetsFolder, const ItemCatalogue& items,
-                             std::vector<std::string>& problems) {
-    for (const auto& item : items.database.allItems) {
-        if (item->itemIcon.empty()) {
-            problems.push_back(Format("item '{0}' has no icon", item->itemName));
-        } else if (!Files::Exists(assetsFolder / item->itemIcon)) {
-            problems.push_back(Format("item '{0}': icon file 'assets/{1}' does not exist",
-                                      item->itemName, item->itemIcon));
-        }
-    }
+const std::vector<LoadoutEntry>& GameContent::Loadout() {
+    return LoadedLoadout();
+}
+
+const LootTableLibrary& GameContent::LootTables() {
+    return LoadedLootTables();
 }
 
 }  // namespace satchel

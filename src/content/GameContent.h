@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "src/content/ItemCatalogue.h"
+#include "src/content/LootTableLibrary.h"
+#include "src/inventory/LoadoutEntry.h"
 
 namespace satchel {
 
 /// Loads every content file, resolves names across them and runs the consistency pass.
-/// The game starts only when Load reports no problem.
+/// The game starts only when Load reports no problem. Problem lines name each file by the
+/// path it was read from.
 class GameContent {
 public:
     /// Loads the assets folder; every problem found is appended, one line each. The loaded
@@ -18,10 +21,10 @@ public:
     static void Load(const std::filesystem::path& assetsFolder, std::vector<std::string>& problems);
     /// The item catalogue and rarity colours of the last Load.
     static const ItemCatalogue& Items();
-
-private:
-    static void CheckIcons(const std::filesystem::path& assetsFolder, const ItemCatalogue& items,
-                           std::vector<std::string>& problems);
+    /// The starting loadout of the last Load, every name known to Items().
+    static const std::vector<LoadoutEntry>& Loadout();
+    /// The loot tables of the last Load, their rows resolved against the catalogue.
+    static const LootTableLibrary& LootTables();
 };
 
 }  // namespace satchel

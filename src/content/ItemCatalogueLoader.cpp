@@ -5,10 +5,10 @@
 #include <set>
 
 #include "engine/core/Format.h"
-#include "engine/io/Files.h"
-#include "engine/io/Json.h"
+#include "src/content/ContentFile.h"
 #include "src/content/FieldReader.h"
 #include "src/inventory/ItemData.h"
+#include "src/inventory/PlayerGrids.h"
 
 namespace satchel {
 
@@ -48,33 +48,31 @@ void ReadEnum(FieldReader& fields, std::string_view key, Enum& value,
 
 }  // namespace
 
-ItemCatalogueLoader::ItemCatalogueLoader(TemplateLookup weaponModels)
-    : weaponModels_(std::move(weaponModels)) {}
+ItemCatalogueLoader::ItemCatalogueLoader(TemplateLookup weaponModels, PictureCheck iconCheck)
+    : weaponModels_(std::move(weaponModels)), iconCheck_(std::move(iconCheck)) {}
 
 ItemCatalogue ItemCatalogueLoader::Load(const std::filesystem::path& file,
                                         const std::string& sourceName,
                                         std::vector<std::string>& problems) const {
-    Result<std::string> text = Files::ReadAll(file);
-    if (!text.Ok()) {
-        problems.push_back(text.Error());
-        return {};
-    }
-    return Parse(text.Value(), sourceName, problems);
+    std::optional<nlohmann::ordered_json> root = ContentFile::Read(file, sourceName, problems);
+    return root ? Read(*root, sourceName, problems) : ItemCatalogue{};
 }
 
 ItemCatalogue ItemCatalogueLoader::Parse(std::string_view text, const std::string& sourceName,
                                          std::vector<std::string>& problems) const {
+    std::optional<nlohmann::ordered_json> root = ContentFile::Parse(text, sourceName, problems);
+    return root ? Read(*root, sourceName, problems) : ItemCatalogue{};
+}
+
+ItemCatalogue ItemCatalogueLoader::Read(const nlohmann::ordered_json& root,
+                                        const std::string& sourceName,
+                                        std::vector<std::string>& problems) const {
     ItemCatalogue catalogue;
-    Result<nlohmann::ordered_json> root = Json::Parse(text, sourceName);
-    if (!root.Ok()) {
-        problems.push_back(root.Error());
-        return catalogue;
-    }
-    if (!root.Value().is_object()) {
+    if (!root.is_object()) {
         problems.push_back(sourceName + ": expected an object with \"rarityColors\" and \"items\"");
         return catalogue;
     }
-    FieldReader top(root.Value(), sourceName, "the top level", problems);
+    FieldReader top(root, sourceName, "the top level", problems);
     const nlohmann::ordered_json* colors = top.Field("rarityColors");
     const nlohmann::ordered_json* items = top.Field("items");
     top.ReportUnknownFields();
@@ -85,6 +83,8 @@ ItemCatalogue ItemCatalogueLoader::Parse(std::string_view text, const std::strin
     }
     if (!items || !items->is_array()) {
         top.Problem("items", items ? "expected an array" : "missing");
+    } else if (items->empty()) {
+        top.Problem("items", "the catalogue is empty");
     } else {
         ReadItems(*items, sourceName, catalogue, problems);
     }
@@ -155,6 +155,10 @@ ItemData ItemCatalogueLoader::ReadItem(FieldReader& fields) const {
     fields.Read("height", item.height);
     fields.Read("itemIcon", item.itemIcon);
     fields.Read("revealTime", item.revealTime);
+    if (iconCheck_) {
+        if (std::optional<std::string> problem = iconCheck_(item.itemIcon))
+            fields.Problem("itemIcon", *problem);
+    }
     return item;
 }
 
@@ -171,27 +175,40 @@ void ItemCatalogueLoader::ReadWeaponModel(FieldReader& fields, ItemData& item) c
 
 void ItemCatalogueLoader::CheckItem(FieldReader& fields, const ItemData& item) {
     if (item.itemName.empty()) fields.Problem("itemName", "missing or empty");
-    if (item.width < 1) fields.Problem("width", Format("must be at least 1 (is {0})", item.width));
-    if (item.height < 1)
-        fields.Problem("height", Format("must be at least 1 (is {0})", item.height));
-    if (item.value < 0)
-        fields.Problem("value", Format("must not be negative (is {0})", item.value));
-    if (item.revealTime < 0.0f)
-        fields.Problem("revealTime", Format("must not be negative (is {0})", item.revealTime));
-    if (item.itemType == ItemType::Firearm) {
-        if (item.maxAmmo <= 0)
-            fields.Problem("maxAmmo",
-                           Format("a firearm needs a positive magazine (is {0})", item.maxAmmo));
-        if (item.bulletDamage <= 0.0f)
-            fields.Problem("bulletDamage",
-                           Format("a firearm needs a positive damage (is {0})", item.bulletDamage));
-        if (!item.weaponModelTemplate && !fields.Has("weaponModel"))
-            fields.Problem("weaponModel", "a firearm needs a weapon model");
-    }
-    if (item.ammoType.empty() && item.itemType == ItemType::Firearm)
-        fields.Problem("ammoType", "a firearm needs a calibre");
+    CheckRange(fields, "width", item.width, 1, kMaxItemSide);
+    CheckRange(fields, "height", item.height, 1, kMaxItemSide);
+    CheckRange(fields, "value", item.value, 0, kMaxValue);
+    CheckRange(fields, "maxAmmo", item.maxAmmo, 0, kMaxMagazine);
+    CheckRange(fields, "bulletDamage", item.bulletDamage, 0.0f, kMaxDamage);
+    CheckRange(fields, "revealTime", item.revealTime, 0.0f, kMaxRevealSeconds);
+    if (item.itemType == ItemType::Firearm) CheckFirearm(fields, item);
     if (item.ammoType.empty() && item.itemType == ItemType::Ammunition)
         fields.Problem("ammoType", "ammunition needs a calibre");
+}
+
+void ItemCatalogueLoader::CheckFirearm(FieldReader& fields, const ItemData& item) {
+    if (item.maxAmmo <= 0)
+        fields.Problem("maxAmmo",
+                       Format("a firearm needs a positive magazine (is {0})", item.maxAmmo));
+    if (item.bulletDamage <= 0.0f)
+        fields.Problem("bulletDamage",
+                       Format("a firearm needs a positive damage (is {0})", item.bulletDamage));
+    if (!item.weaponModelTemplate && !fields.Has("weaponModel"))
+        fields.Problem("weaponModel", "a firearm needs a weapon model");
+    if (item.ammoType.empty()) fields.Problem("ammoType", "a firearm needs a calibre");
+    const PlayerGridShape& slot = PlayerGridShapeOf(PlayerGrid::WeaponSlot);
+    std::string slotSize = Format("the {0} × {1} weapon slot", slot.width, slot.height);
+    if (item.width > slot.width)
+        fields.Problem("width", Format("a firearm must fit {0} (is {1})", slotSize, item.width));
+    if (item.height > slot.height)
+        fields.Problem("height", Format("a firearm must fit {0} (is {1})", slotSize, item.height));
+}
+
+template <class Number>
+void ItemCatalogueLoader::CheckRange(FieldReader& fields, std::string_view key, Number value,
+                                     Number least, Number most) {
+    if (value < least || value > most)
+        fields.Problem(key, Format("must be between {0} and {1} (is {2})", least, most, value));
 }
 
 void ItemCatalogueLoader::CheckCalibres(const ItemCatalogue& catalogue, const std::string& source,

@@ -84,16 +84,24 @@ PlacementDecision GridOccupancy::DecidePlacement(const GridItem& item, std::int3
                                                  std::int32_t posY, GridType allowedItemType,
                                                  bool fromThisGrid,
                                                  const GridOccupancy* sourceGrid) const {
+    // The weapon slot is one place, not a grid of places: two firearms in it would leave the
+    // hand and the slot disagreeing about which one is held.
+    if (allowedItemType == GridType::FirearmOnly) posX = posY = 0;
+    PlacementDecision decision;
     if (!StrictBoundryCheck(posX, posY, item.WIDTH(), item.HEIGHT())) {
         Log::Error(
             Format("<color=red>[ItemGrid]</color> Cannot place item at ({0}, {1}) - out of bounds",
                    posX, posY));
-        return {PlacementOutcome::Rejected, nullptr};
+        decision.outcome = PlacementOutcome::Rejected;
+    } else if (RefusedByGridType(item, allowedItemType)) {
+        decision.outcome = PlacementOutcome::Rejected;
+    } else if (fromThisGrid && posX == item.onGridPositionX && posY == item.onGridPositionY) {
+        decision = DecideSamePlace(item);
+    } else {
+        decision = DecideMove(item, posX, posY, fromThisGrid, sourceGrid);
     }
-    if (RefusedByGridType(item, allowedItemType)) return {PlacementOutcome::Rejected, nullptr};
-    if (fromThisGrid && posX == item.onGridPositionX && posY == item.onGridPositionY)
-        return DecideSamePlace(item);
-    return DecideMove(item, posX, posY, fromThisGrid, sourceGrid);
+    decision.place = {posX, posY};
+    return decision;
 }
 
 PlacementDecision GridOccupancy::DecideSamePlace(const GridItem& item) const {
@@ -106,7 +114,7 @@ PlacementDecision GridOccupancy::DecideSamePlace(const GridItem& item) const {
     Log::Info(
         "<color=cyan>[ItemGrid]</color> Item is being placed at its current position. No action "
         "needed.");
-    return {PlacementOutcome::SamePlace, nullptr};
+    return {PlacementOutcome::SamePlace, nullptr, {}};
 }
 
 PlacementDecision GridOccupancy::DecideMove(const GridItem& item, std::int32_t posX,
@@ -122,19 +130,32 @@ PlacementDecision GridOccupancy::DecideMove(const GridItem& item, std::int32_t p
         Log::Error("<color=red>[ItemGrid]</color> Strict Overlap Check FAILED.");
         return {};
     }
-    if (!overlap) return {PlacementOutcome::Placed, nullptr};
-    // The displaced item goes, unturned as it is, to the moving item's former top-left cell.
-    // An item that lies in no grid has no former place, so it cannot swap.
-    bool fits =
-        sourceGrid && sourceGrid->CheckAvailableSpace(item.onGridPositionX, item.onGridPositionY,
-                                                      overlap->WIDTH(), overlap->HEIGHT(), &item);
-    if (fits) return {PlacementOutcome::Swapped, overlap};
+    if (!overlap) return {PlacementOutcome::Placed, nullptr, {}};
+    if (DisplacedItemFits(item, posX, posY, *overlap, fromThisGrid, sourceGrid))
+        return {PlacementOutcome::Swapped, overlap, {}};
     Log::Error(Format(
         "<color=red>[ItemGrid]</color> Invalid Swap: Overlapped item '{0}' ({1}x{2}) cannot fit "
         "into source item '{3}' original space ({4}x{5}).",
         overlap->ObjectName(), overlap->WIDTH(), overlap->HEIGHT(), item.ObjectName(), item.WIDTH(),
         item.HEIGHT()));
     return {};
+}
+
+// The displaced item goes, unturned as it is, to the moving item's former top-left cell. An
+// item that lies in no grid has no former place, so it cannot swap. Within one grid that
+// place must also stay clear of the cells the moving item is about to take.
+bool GridOccupancy::DisplacedItemFits(const GridItem& item, std::int32_t posX, std::int32_t posY,
+                                      const GridItem& overlap, bool fromThisGrid,
+                                      const GridOccupancy* sourceGrid) const {
+    if (!sourceGrid) return false;
+    Vec2Int former{item.onGridPositionX, item.onGridPositionY};
+    if (!sourceGrid->CheckAvailableSpace(former.x, former.y, overlap.WIDTH(), overlap.HEIGHT(),
+                                         &item))
+        return false;
+    bool apartFromTheMovingItem =
+        former.x + overlap.WIDTH() <= posX || posX + item.WIDTH() <= former.x ||
+        former.y + overlap.HEIGHT() <= posY || posY + item.HEIGHT() <= former.y;
+    return !fromThisGrid || apartFromTheMovingItem;
 }
 
 bool GridOccupancy::CheckAvailableSpace(std::int32_t posX, std::int32_t posY, std::int32_t width,

@@ -23,10 +23,12 @@ enum class PlacementOutcome {
     Swapped,    // one other item is under it and fits where the moving item came from
 };
 
-/// The verdict of a validated placement, with the displaced item of a swap.
+/// The verdict of a validated placement, with the displaced item of a swap and the top-left
+/// cell the item goes to (the weapon slot takes its one item at (0, 0) wherever it is dropped).
 struct PlacementDecision {
     PlacementOutcome outcome = PlacementOutcome::Refused;
     GridItem* overlapItem = nullptr;
+    Vec2Int place;
 };
 
 /// Occupancy of a grid of cells: x counts columns from the left, y rows from the top. Each
@@ -63,7 +65,9 @@ public:
 
     /// Decides a drop of the item at (posX, posY) by the grid-type, same-place, overlap and
     /// swap rules. `fromThisGrid` says the item was last placed here; `sourceGrid` is the
-    /// grid it was last placed in (nullptr: none), where a displaced item must fit.
+    /// grid it was last placed in (nullptr: none), where a displaced item must fit. A
+    /// FirearmOnly grid holds one item, at (0, 0): a drop anywhere on it goes there, and a
+    /// firearm already there is swapped out.
     PlacementDecision DecidePlacement(const GridItem& item, std::int32_t posX, std::int32_t posY,
                                       GridType allowedItemType, bool fromThisGrid,
                                       const GridOccupancy* sourceGrid) const;
@@ -145,6 +149,9 @@ private:
     PlacementDecision DecideSamePlace(const GridItem& item) const;
     PlacementDecision DecideMove(const GridItem& item, std::int32_t posX, std::int32_t posY,
                                  bool fromThisGrid, const GridOccupancy* sourceGrid) const;
+    bool DisplacedItemFits(const GridItem& item, std::int32_t posX, std::int32_t posY,
+                           const GridItem& overlap, bool fromThisGrid,
+                           const GridOccupancy* sourceGrid) const;
     static bool RefusedByGridType(const GridItem& item, GridType allowedItemType);
 
     std::int32_t width_ = 0;

@@ -2,13 +2,18 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/math/Quat.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "src/inventory/GridOccupancy.h"
+#include "src/inventory/InventoryController.h"
 #include "src/inventory/ItemGrid.h"
 #include "src/inventory/RarityColorManager.h"
+#include "src/inventory/TooltipManager.h"
 
 namespace satchel {
 
@@ -26,6 +31,7 @@ void ShowOnlyIn(const Ref<GameObject>& visuals, bool shown) {
 
 void InventoryItem::Awake() {
     EnsureCanvasGroup();
+    inventoryController = FindObjectOfType<InventoryController>(true);
 }
 
 CanvasGroup& InventoryItem::EnsureCanvasGroup() {
@@ -77,6 +83,11 @@ void InventoryItem::ApplyTurn() {
     transform()->SetLocalRotation(Quat::Euler(0.0f, 0.0f, rotated ? 90.0f : 0.0f));
 }
 
+void InventoryItem::FlipTurn() {
+    rotated = !rotated;
+    ApplyTurn();
+}
+
 void InventoryItem::Rotate() {
     if (ItemGrid* grid = parentGrid.get()) {
         RotateInGrid(*grid);
@@ -109,8 +120,61 @@ void InventoryItem::RotateInGrid(ItemGrid& grid) {
     grid.PlaceItem(*this, to.x, to.y);
     Vec2 local = grid.CalculatePositionOnGrid(*this, to.x, to.y);
     transform()->SetLocalPosition({local.x, local.y, 0.0f});
+    OnRotatedInGrid.Raise(this);
     Log::Info(Format("<color=green>[Rotate]</color> 物品 '{0}' 旋转成功！新位置: ({1}, {2})",
                      ObjectName(), to.x, to.y));
+}
+
+// ---- the pointer ----
+
+InventoryController* InventoryItem::controller() {
+    if (!inventoryController) inventoryController = FindObjectOfType<InventoryController>(true);
+    return inventoryController.get();
+}
+
+void InventoryItem::OnPointerDown(PointerEventData& eventData) {
+    if (currentState != RevealState::Revealed || eventData.button != MouseButton::Left) return;
+    if (TooltipManager::Instance) TooltipManager::Instance->HideTooltip();
+    isPointerDown = true;
+    hasDragged = false;
+    pointerDownTimer = Time::time;
+}
+
+void InventoryItem::OnDrag(PointerEventData& eventData) {
+    InventoryController* drag = controller();
+    if (!isPointerDown || !drag) return;
+    if (!hasDragged) {
+        hasDragged = true;
+        drag->StartDraggingItem(this);
+        EnsureCanvasGroup().blocksRaycasts = false;
+    }
+    if (drag->IsDragging(this)) drag->DragTo(eventData.position, eventData.pointerId);
+}
+
+void InventoryItem::OnPointerUp(PointerEventData& eventData) {
+    if (eventData.button != MouseButton::Left || !isPointerDown) return;
+    isPointerDown = false;
+    float held = Time::time - pointerDownTimer;
+    Log::Info(
+        Format("<color=cyan>[InventoryItem.OnPointerUp]</color> 按下时长: {0}s, 是否拖拽过: {1}",
+               held, hasDragged));
+    if (hasDragged) {
+        InventoryController* drag = controller();
+        if (drag && drag->IsDragging(this)) drag->StopDraggingItem();
+        EnsureCanvasGroup().blocksRaycasts = true;
+    } else if (held < CLICK_TIME_THRESHOLD) {
+        Clicked(eventData.clickCount);
+    }
+}
+
+// A double click sends the item across to the other open grid; a single one shows its tooltip.
+void InventoryItem::Clicked(int clickCount) {
+    InventoryController* drag = controller();
+    if (clickCount >= 2 && drag && drag->QuickMove(*this)) return;
+    TooltipManager* tooltips = TooltipManager::Instance.get();
+    if (!tooltips) return;
+    tooltips->itemForTooltipAction = this;
+    tooltips->ShowTooltip(data, rectTransform());
 }
 
 }  // namespace satchel

@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "src/game/VectorText.h"
 #include "src/inventory/InventoryItem.h"
 
 namespace satchel {
@@ -17,6 +16,11 @@ namespace {
 
 InventoryItem* AsInventoryItem(GridItem* item) {
     return static_cast<InventoryItem*>(item);
+}
+
+std::string LocalPositionText(const InventoryItem& item) {
+    Vec3 p = item.transform()->localPosition();
+    return Format("({0:F2}, {1:F2}, {2:F2})", p.x, p.y, p.z);
 }
 
 }  // namespace
@@ -109,7 +113,7 @@ void ItemGrid::PlaceItem(InventoryItem& item, std::int32_t posX, std::int32_t po
     Adopt(item, posX, posY);
     Log::Info(Format(
         "<color=lightblue>[PlaceItem]</color> 物品 '{0}' 已成功放置，其localPosition为 {1}。",
-        item.ObjectName(), VectorText(item.transform()->localPosition())));
+        item.ObjectName(), LocalPositionText(item)));
     OnItemPlaced.Raise(&item);
 }
 
@@ -131,7 +135,7 @@ bool ItemGrid::PlaceItem(InventoryItem& item, std::int32_t posX, std::int32_t po
                   overlapItem->ObjectName());
         ClearGridReference(*overlapItem);
     }
-    FinishMove(item, posX, posY);
+    FinishMove(item, decision.place.x, decision.place.y);
     return true;
 }
 

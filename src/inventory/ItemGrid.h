@@ -82,8 +82,9 @@ public:
     /// Direct placement: the footprint must lie inside; cells are overwritten untested.
     void PlaceItem(InventoryItem& item, std::int32_t posX, std::int32_t posY);
     /// Validated placement with the grid-type, same-place, overlap and swap rules. True when
-    /// the item now lies at (posX, posY); after a swap `overlapItem` is the displaced item,
-    /// which lies in no cell until the caller places it.
+    /// the item now lies at (posX, posY), or at (0, 0) in the weapon slot, which holds one
+    /// item; after a swap `overlapItem` is the displaced item, which lies in no cell until the
+    /// caller places it.
     bool PlaceItem(InventoryItem& item, std::int32_t posX, std::int32_t posY,
                    InventoryItem*& overlapItem);
     /// Empties the item's footprint cells.

@@ -1,39 +1,37 @@
 #pragma once
-// Items placed into grids when a map starts, so the player arrives equipped.
+// Items placed into the player's grids when a map starts, so the player arrives equipped.
 
-#include <string>
+#include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "src/inventory/LoadoutEntry.h"
 
 namespace satchel {
 
+class ItemDatabase;
 class ItemGrid;
 
-/// Fills the backpack grids and the weapon slot once, when the game starts: each entry names
-/// a catalogue item, the grid and the top-left cell, and whether it lies turned.
+/// Fills the backpack grids and the weapon slot once, when the game starts, with the entries
+/// of the loadout asset: each names a catalogue item, a player grid, the top-left cell, and
+/// whether it lies turned.
 class StartingLoadout : public Component {
 public:
-    /// One starting item.
-    struct Entry {
-        std::string itemName;  // catalogue name
-        Ref<ItemGrid> grid;    // where it goes
-        int x = 0;             // top-left cell
-        int y = 0;
-        bool rotated = false;  // lies turned by 90 degrees
-    };
-
     /// Builds each item.
     Template itemTemplate;
+    /// Where the entries' names are looked up.
+    const ItemDatabase* itemDatabase = nullptr;
+    /// The player's grids, indexed by PlayerGrid.
+    std::array<Ref<ItemGrid>, PlayerGridCount> grids;
     /// The items, placed in this order.
-    std::vector<Entry> entries;
+    std::vector<LoadoutEntry> entries;
 
     void Start() override;
 
 private:
-    void Place(const Entry& entry);
+    void Place(const LoadoutEntry& entry);
 };
 
 }  // namespace satchel

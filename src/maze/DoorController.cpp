@@ -1,13 +1,20 @@
 #include "src/maze/DoorController.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace satchel {
 
 void DoorController::OpenDoor() {
-    if (isRotating || isOpen || !doorToRotate) return;
+    if (!doorToRotate) {
+        // A door built without its leaf would otherwise ignore the player without a trace.
+        Log::Warning("门 '" + gameObject()->name +
+                     "' 没有设置要转动的门板 (doorToRotate)，无法打开");
+        return;
+    }
+    if (isRotating || isOpen) return;
     StartRoutine(RotateDoorRoutine());
 }
 

@@ -19,7 +19,8 @@ public:
     bool isOpen = false;
     bool isRotating = false;
 
-    /// Starts opening unless the door is already open or moving.
+    /// Starts opening unless the door is already open or moving; a door without a leaf to
+    /// turn logs a warning.
     void OpenDoor();
 
 private:

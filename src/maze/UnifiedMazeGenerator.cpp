@@ -11,9 +11,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "src/monsters/MonsterController.h"
+#include "src/maze/LevelPopulator.h"
 
 namespace satchel {
 
@@ -46,9 +48,7 @@ void UnifiedMazeGenerator::GenerateMaze() {
             Log::Info(Format("Maze generated successfully in {0} attempt(s)", attempt));
             RenderMaze();
             VisualizeSolutionPath();
-            PlaceItems();
-            PlaceMonsters();
-            FindAndPlaceChests();
+            Populate();
             isMazeReadyInternal = true;
             return;
         }
@@ -206,6 +206,9 @@ Vec3 UnifiedMazeGenerator::GetPlayerSpawnPosition() const {
 // ---- building the level ----
 
 void UnifiedMazeGenerator::RenderMaze() {
+    // About one block per cell; the grid of the physics is laid over the maze's cells.
+    auto cells = static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2);
+    Physics::FitGridToLevel(CellZeroPosition(), cellSize, cells);
     Transform* self = transform();
     for (int x = 0; x <= width + 1; ++x) {
         for (int y = 0; y <= height + 1; ++y) {
@@ -215,17 +218,52 @@ void UnifiedMazeGenerator::RenderMaze() {
                 GameObject* floor =
                     Instantiate(floorTemplate, p + Vec3{0, -0.5f, 0}, Quat::identity(), self);
                 floor->transform()->SetLocalScale({cellSize * 0.1f, 0.1f, cellSize * 0.1f});
+                floor->transform()->MarkStatic();
             }
             if (cell == CellType::Exit && exitTemplate) {
-                Instantiate(exitTemplate, p, Quat::identity(), self);
+                PlaceEnd(exitTemplate, p);
             } else if (cell == CellType::Entrance && entranceTemplate) {
-                Instantiate(entranceTemplate, p, Quat::identity(), self);
+                PlaceEnd(entranceTemplate, p);
             } else if (cell == CellType::Wall && wallTemplate) {
                 GameObject* wall = Instantiate(wallTemplate, p, Quat::identity(), self);
                 wall->transform()->SetLocalScale({cellSize, cellSize, cellSize});
+                wall->transform()->MarkStatic();
             }
         }
     }
+    LayFloorColliders();
+}
+
+// One collider per run of open cells along a column instead of one per cell: the same shape
+// for every ray (a slab 0.1 thick centred half a cell below the floor's cells), far fewer
+// colliders to build, file and tear down.
+void UnifiedMazeGenerator::LayFloorColliders() {
+    if (!floorTemplate) return;
+    Template runs("FloorColliders", [this](Transform* parent) {
+        GameObject* floor = GameObject::Create("FloorColliders", parent);
+        for (int x = 0; x <= width + 1; ++x) {
+            for (int y = 0; y <= height + 1;) {
+                if (mazeGrid.At(x, y) == CellType::Wall) {
+                    ++y;
+                    continue;
+                }
+                int first = y;
+                while (y <= height + 1 && mazeGrid.At(x, y) != CellType::Wall) ++y;
+                Vec3 from = GridToWorldPosition({x, first});
+                Vec3 to = GridToWorldPosition({x, y - 1});
+                auto* run = floor->AddComponent<BoxCollider>();
+                run->SetCenter((from + to) * 0.5f + Vec3{0, -0.5f, 0});
+                run->SetSize({cellSize, 0.1f, cellSize * static_cast<float>(y - first)});
+            }
+        }
+        return floor;
+    });
+    Instantiate(runs, Vec3::zero(), Quat::identity(), transform())->transform()->MarkStatic();
+}
+
+// The ends keep their template's own rotation and scale: a gate may face into the maze.
+void UnifiedMazeGenerator::PlaceEnd(const Template& end, Vec3 position) {
+    Instantiate(end, transform())->transform()->SetPosition(position);
 }
 
 GameObject* UnifiedMazeGenerator::PlaceMarker(const Template& marker, Vec2Int cell,
@@ -259,90 +297,31 @@ void UnifiedMazeGenerator::ClearPlayerPath() {
     playerPathMarkers.clear();
 }
 
-void UnifiedMazeGenerator::PlaceItems() {
-    float total = TotalWeight(itemSettings);
-    if (itemSettings.empty() || !(total > std::numeric_limits<float>::denorm_min())) return;
-    for (int x = 1; x <= width; ++x) {
-        for (int y = 1; y <= height; ++y) {
-            if (mazeGrid.At(x, y) != CellType::Path || Random::value() >= itemDensity) continue;
-            const SpawnSetting* row = ChooseWeighted(itemSettings, total);
-            if (row->templateObject)
-                Instantiate(row->templateObject, GridToWorldPosition({x, y}), Quat::identity(),
-                            transform());
-        }
-    }
+void UnifiedMazeGenerator::Populate() {
+    LevelPopulator populator(*this, mazeGrid);
+    populator.PlaceItems(itemSettings, itemDensity);
+    PlaceMonsters(populator);
+    populator.PlaceChests(chestSettings, chestSpawnProbability);
 }
 
-void UnifiedMazeGenerator::PlaceMonsters() {
+void UnifiedMazeGenerator::PlaceMonsters(const LevelPopulator& populator) {
     for (auto& monster : activeMonsters) {
         if (monster) Destroy(monster->gameObject());
     }
     activeMonsters.clear();
     if (monsterSettings.empty() || solutionPath.size() < 3) return;
+    // Patrolling monsters ask for this copy while they are introduced to the maze.
     solutionPathForMonsters = solutionPath;
-    float total = TotalWeight(monsterSettings);
-    if (total <= 0.0f) return;
-    int count = Mathf::RoundToInt(monsterSpawnDensity * static_cast<float>(solutionPath.size()));
-    if (count < 1) {
-        count = 1;
-    } else if (count > maxMonsters) {
-        count = maxMonsters;
-    }
-    std::vector<Vec2Int> candidates(solutionPath.begin() + 1, solutionPath.end() - 1);
-    for (int i = 0; i < count && !candidates.empty(); ++i) {
-        int index = Random::Range(0, static_cast<int>(candidates.size()));
-        Vec2Int cell = candidates[index];
-        candidates.erase(candidates.begin() + index);
-        const SpawnSetting* row = ChooseWeighted(monsterSettings, total);
-        if (row->templateObject) SpawnMonsterAt(row->templateObject, cell);
-    }
-}
-
-void UnifiedMazeGenerator::SpawnMonsterAt(const Template& monsterTemplate, Vec2Int gridPos) {
-    Vec3 world = GridToWorldPosition(gridPos);
-    GameObject* monster =
-        Instantiate(monsterTemplate, {world.x, 1.0f, world.z}, Quat::identity(), transform());
-    auto* controller = monster->GetComponent<MonsterController>();
-    if (!controller) {
-        Log::Error("Monster template '" + monsterTemplate.name() +
-                   "' has no MonsterController component; the monster is not placed");
-        DestroyImmediate(monster);
-        return;
-    }
-    controller->Initialize(this, gridPos);
-    activeMonsters.push_back(controller);
+    activeMonsters =
+        populator.PlaceMonsters(monsterSettings, solutionPath, monsterSpawnDensity, maxMonsters);
 }
 
 bool UnifiedMazeGenerator::IsDeadEnd(Vec2Int pos) const {
-    int walls = 0;
-    for (Vec2Int d : kNeighbourOrder) walls += IsOpen(pos + d) ? 0 : 1;
-    return walls == 3;
+    return LevelPopulator::IsDeadEnd(mazeGrid, pos);
 }
 
 Vec2Int UnifiedMazeGenerator::GetDeadOpenDirection(Vec2Int pos) const {
-    for (Vec2Int d : kNeighbourOrder) {
-        if (IsOpen(pos + d)) return d;
-    }
-    return Vec2Int::zero();
-}
-
-void UnifiedMazeGenerator::FindAndPlaceChests() {
-    float total = TotalWeight(chestSettings);
-    if (chestSettings.empty() || total <= 0.0f) return;
-    for (int x = 1; x <= width; ++x) {
-        for (int y = 1; y <= height; ++y) {
-            if (mazeGrid.At(x, y) != CellType::Path || !IsDeadEnd({x, y})) continue;
-            if (Random::value() < chestSpawnProbability) PlaceSingleChest({x, y}, total);
-        }
-    }
-}
-
-void UnifiedMazeGenerator::PlaceSingleChest(Vec2Int gridPos, float totalWeight) {
-    const SpawnSetting* row = ChooseWeighted(chestSettings, totalWeight);
-    if (!row->templateObject) return;
-    Vec2Int d = GetDeadOpenDirection(gridPos);
-    Quat facing = Quat::LookRotation({static_cast<float>(d.x), 0.0f, static_cast<float>(d.y)});
-    Instantiate(row->templateObject, GridToWorldPosition(gridPos), facing, transform());
+    return LevelPopulator::OpenDirection(mazeGrid, pos);
 }
 
 }  // namespace satchel

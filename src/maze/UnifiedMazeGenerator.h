@@ -11,25 +11,29 @@
 #include "engine/math/Color.h"
 #include "src/maze/BaseMazeGenerator.h"
 #include "src/maze/Grid2D.h"
+#include "src/maze/MazeCell.h"
+#include "src/maze/MazeInhabitant.h"
 #include "src/maze/SpawnSetting.h"
 
 namespace satchel {
 
-class MonsterController;
+class LevelPopulator;
 
 /// Carves a maze (Robust or Grid variant), checks the exit is reachable, retries a bounded
-/// number of times, then builds walls, floors, entrance, exit, markers, items, monsters
-/// and chests as children of its own object.
+/// number of times, then builds walls, floors, entrance, exit and markers as children of its
+/// own object and has a LevelPopulator furnish it with items, monsters and chests. Walls and
+/// floors are static; the floor templates are the look, and the floor's colliders are laid
+/// by the generator, one thin box under each run of open cells along a column.
 class UnifiedMazeGenerator : public BaseMazeGenerator {
 public:
     enum class GeneratorType : std::int32_t { Robust = 0, Grid = 1 };
-    enum class CellType : std::int32_t { Wall = 0, Path = 1, Entrance = 2, Exit = 3 };
+    using CellType = MazeCell;
 
     bool isMazeReadyInternal = false;
     std::vector<MonsterSpawnSetting> monsterSettings;
     std::int32_t maxMonsters = 5;
     float monsterSpawnDensity = 0.2f;
-    std::vector<Ref<MonsterController>> activeMonsters;
+    std::vector<Ref<MazeInhabitant>> activeMonsters;
     std::optional<std::vector<Vec2Int>> solutionPathForMonsters;
     std::vector<ChestSpawnSetting> chestSettings;
     float chestSpawnProbability = 0.9f;
@@ -100,12 +104,11 @@ private:
     Vec3 CellZeroPosition() const;
     bool IsOpen(Vec2Int p) const;
     void RenderMaze();
+    void LayFloorColliders();
     void VisualizeSolutionPath();
-    void PlaceItems();
-    void PlaceMonsters();
-    void SpawnMonsterAt(const Template& monsterTemplate, Vec2Int gridPos);
-    void FindAndPlaceChests();
-    void PlaceSingleChest(Vec2Int gridPos, float totalWeight);
+    void Populate();
+    void PlaceMonsters(const LevelPopulator& populator);
+    void PlaceEnd(const Template& end, Vec3 position);
     GameObject* PlaceMarker(const Template& marker, Vec2Int cell, float markerHeight, Color color);
 };
 

@@ -15,10 +15,14 @@
 #include "engine/render/Animator.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "src/containers/ChestController.h"
+#include "src/containers/PlayerChestUIManager.h"
 #include "src/game/PlayerStats.h"
+#include "src/game/SceneTrigger.h"
 #include "src/game/VectorText.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/ItemGrid.h"
+#include "src/maze/DoorController.h"
 #include "src/monsters/EnemyHealth.h"
 #include "src/player/BulletPoolManager.h"
 #include "src/player/WeaponStats.h"
@@ -59,7 +63,7 @@ void PlayerController::Awake() {
 
 void PlayerController::OnEnable() {
     sceneLoadedSubscription_ =
-        SceneManager::sceneLoaded().Subscribe([this](const Scene& scene) { OnSceneLoaded(scene); });
+        SceneManager::sceneLoaded().Subscribe(*this, [this](const Scene& s) { OnSceneLoaded(s); });
 }
 
 void PlayerController::OnDisable() {
@@ -74,6 +78,19 @@ void PlayerController::Start() {
     placing_ = StartRoutine(InitializePosition());
     Time::targetFrameRate = 60;
     ConnectWeaponSlot();
+    ConnectChestWindow();
+}
+
+void PlayerController::ConnectChestWindow() {
+    playerChestUIManager = FindObjectOfType<PlayerChestUIManager>();
+    if (!playerChestUIManager) {
+        Log::Error("PlayerController 在场景中找不到 PlayerChestUIManager！请确保该对象存在。");
+        return;
+    }
+    Ref<PlayerController> self = this;
+    playerChestUIManager->OnRefreshPlayerInventory.Subscribe(*this, [self] {
+        if (self) self->ForceRefreshPlayerInventory();
+    });
 }
 
 // ---- placing ----
@@ -135,6 +152,141 @@ void PlayerController::ShowInterfaceFor(const std::string& sceneName) {
                   "' 不在显示列表中，隐藏小地图。</color>");
         miniMapObject->SetActive(false);
     }
+}
+
+// ---- use ----
+
+void PlayerController::Use() {
+    if (playerChestUIManager && playerChestUIManager->IsInterfaceOpen()) {
+        Log::Info(" 在执行任何射线检测之前，先检查箱子UI是否已经打开");
+        playerChestUIManager->CloseChestAndSaveChanges();
+        return;
+    }
+    if (!AtRest()) {
+        Log::Info("<color=grey>[PlayerController]</color> 移动或旋转中，无法使用。");
+        return;
+    }
+    Log::Info("<color=lightblue>[PlayerController]</color> 'Use'键按下，开始射线检测...");
+    Vec3 ahead = Quat::Euler(targetRotation) * Vec3::forward();
+    auto hit = UseRay(transform()->position() + Vec3(0, 0.01f, 0), ahead, useDistance);
+    if (hit) {
+        if (UseAhead(*hit->collider)) return;
+    } else {
+        Log::Info("前方没有可使用的物体。");
+    }
+    if (LootBodyBelow()) return;
+    Log::Info("<color=grey>[PlayerController]</color> 前方或下方没有可使用的物体。");
+}
+
+// The nearest hit that is not the avatar itself: the downward ray starts on the top of the
+// avatar's own body and would otherwise always stop there.
+std::optional<RaycastHit> PlayerController::UseRay(Vec3 origin, Vec3 direction,
+                                                   float length) const {
+    std::optional<RaycastHit> nearest;
+    for (const RaycastHit& hit : Physics::RaycastAll(origin, direction, length)) {
+        if (hit.collider->transform()->IsChildOf(transform())) continue;
+        if (!nearest || hit.distance < nearest->distance) nearest = hit;
+    }
+    return nearest;
+}
+
+// True when the use ends with what is ahead; false to go on and look below.
+bool PlayerController::UseAhead(Collider& hit) {
+    GameObject* object = hit.gameObject();
+    const std::string& name = object->name;
+    if (object->tag == "SceneTrigger") {
+        Log::Info(
+            "<color=lightblue>[PlayerController]</color> "
+            "射线命中了一个带'SceneTrigger'标签的物体: " +
+            name);
+        if (auto* trigger = object->GetComponent<SceneTrigger>()) {
+            trigger->ActivateTrigger();
+        } else {
+            Log::Warning("<color=red>[PlayerController]</color> 物体 " + name +
+                         " 有 'SceneTrigger' 标签，但没有 SceneTrigger 脚本！");
+        }
+        return true;
+    }
+    if (object->tag == "Door") {
+        Log::Info("<color=lightblue>[PlayerController]</color> 射线命中了一个带'Door'标签的物体: " +
+                  name);
+        if (auto* door = object->GetComponentInParent<DoorController>()) {
+            Log::Info(
+                "<color=green>[PlayerController]</color> 成功获取DoorController脚本，准备调用 "
+                "OpenDoor()。");
+            door->OpenDoor();
+        } else {
+            Log::Warning("<color=red>[PlayerController]</color> 物体 " + name +
+                         " 有 'Door' 标签，但没有在它或它的父物体上找到 DoorController 脚本！");
+        }
+        return true;
+    }
+    if (object->tag == "Chest") {
+        Log::Info(
+            "<color=lightblue>[PlayerController]</color> 射线命中了一个带'Chest'标签的物体: " +
+            name);
+        if (auto* chest = object->GetComponent<ChestController>()) {
+            Log::Info(
+                "<color=green>[PlayerController]</color> 成功获取ChestController脚本，准备调用 "
+                "InteractWithChest()。");
+            chest->InteractWithChest();
+            return true;
+        }
+        Log::Warning("<color=red>[PlayerController]</color> 物体 " + name +
+                     " 有 'Chest' 标签，但没有 ChestController 脚本！");
+        return false;
+    }
+    Log::Info("<color=grey>[PlayerController]</color> 前方没有可使用的物体。");
+    return false;
+}
+
+// A monster's body is looted from above, so it can be used while facing a wall.
+bool PlayerController::LootBodyBelow() {
+    auto hit = UseRay(transform()->position() + Vec3(0, 0.5f, 0), Vec3::down(), 1.5f);
+    if (!hit || hit->collider->gameObject()->tag != "deadbody_chest") return false;
+    GameObject* body = hit->collider->gameObject();
+    Log::Info(
+        "<color=lightblue>[PlayerController]</color> "
+        "射线在下方命中了带'deadbody_chest'标签的物体: " +
+        body->name);
+    if (auto* chest = body->GetComponent<ChestController>()) {
+        Log::Info(
+            "<color=green>[PlayerController]</color> 成功获取ChestController脚本，准备调用 "
+            "InteractWithChest()。");
+        chest->InteractWithChest();
+        return true;
+    }
+    Log::Warning("<color=red>[PlayerController]</color> 物体 " + body->name +
+                 " 有 'deadbody_chest' 标签，但没有 ChestController 脚本！");
+    return false;
+}
+
+// ---- redrawing the backpack ----
+
+void PlayerController::ForceRefreshPlayerInventory() {
+    Log::Info("<color=yellow>[PlayerController] 收到强制刷新背包请求，正在重建旋转物品...</color>");
+    for (const Ref<ItemGrid>& grid : inventoryGrids) RefreshInventoryGrid(grid.get());
+    RefreshInventoryGrid(weaponSlotGrid.get());
+}
+
+void PlayerController::RefreshInventoryGrid(ItemGrid* grid) {
+    if (!grid) return;
+    Log::Info(Format("<color=cyan>正在刷新网格: {0}，子物体数量: {1}</color>", grid->name(),
+                     grid->transform()->childCount()));
+    Log::Info("<color=cyan>========== 开始刷新网格视觉 (安全模式) ==========</color>");
+    for (Transform* child : grid->transform()->children()) {
+        auto* item = child->gameObject()->GetComponent<InventoryItem>();
+        if (!item) continue;
+        child->SetLocalRotation(Quat::Euler(0.0f, 0.0f, item->rotated ? 90.0f : 0.0f));
+        Vec2 local =
+            grid->CalculatePositionOnGrid(*item, item->onGridPositionX, item->onGridPositionY);
+        child->SetLocalPosition({local.x, local.y, 0.0f});
+        child->gameObject()->SetActive(true);
+        Log::Info(Format("<color=lime>[视觉修正]</color> 物品 '{0}' 已归位。Pos: {1},{2} Rot: {3}",
+                         item->data ? item->data->itemName : child->gameObject()->name,
+                         item->onGridPositionX, item->onGridPositionY, item->rotated));
+    }
+    Log::Info("<color=cyan>========== 网格刷新结束 ==========</color>");
 }
 
 // ---- steps and turns ----
@@ -240,6 +392,7 @@ void PlayerController::HandleKeyboard() {
         godMode = !godMode;
         Log::Info(std::string("God Mode: ") + (godMode ? "ON" : "OFF"));
     }
+    if (Input::GetKeyDown(Key::F)) Use();
     if (!AtRest()) return;
     Vec3 forward = RoundedAxis(targetRotation, Vec3::forward());
     if (Input::GetKeyDown(rotateLeftKey)) RotateLeft();
@@ -275,13 +428,10 @@ void PlayerController::MovePlayer() {
 
 void PlayerController::ConnectWeaponSlot() {
     if (weaponSlotGrid) {
-        Ref<PlayerController> self = this;
-        weaponSlotGrid->OnItemPlaced.Subscribe([self](InventoryItem* item) {
-            if (self) self->EquipWeapon(item);
-        });
-        weaponSlotGrid->OnItemRemoved.Subscribe([self](InventoryItem* item) {
-            if (self) self->UnequipWeapon(item);
-        });
+        weaponSlotGrid->OnItemPlaced.Subscribe(*this,
+                                               [this](InventoryItem* item) { EquipWeapon(item); });
+        weaponSlotGrid->OnItemRemoved.Subscribe(
+            *this, [this](InventoryItem* item) { UnequipWeapon(item); });
     } else {
         Log::Error("PlayerController 未指定武器槽 (Weapon Slot Grid)!");
     }
@@ -297,8 +447,8 @@ void PlayerController::DropHeldWeapon() {
 }
 
 // A reload belongs to the weapon that started it: once that weapon leaves the hand the
-// reload is dropped, so it neither stays pending nor refills another weapon. A box taken
-// by an automatic reload is already spent.
+// reload is dropped, so it neither stays pending nor refills another weapon, and its box
+// stays where it lies.
 void PlayerController::CancelReload() {
     if (!isReloading) return;
     StopRoutine(reloading_);
@@ -455,7 +605,7 @@ Routine PlayerController::AutoReload() {
     isReloading = true;
     Log::Info("武器需要弹药类型: '" + calibre + "'。开始在背包中搜索...");
     Log::Info("子弹用尽！正在背包中寻找匹配的弹药...");
-    InventoryItem* box = FindAmmoInInventory(calibre);
+    Ref<InventoryItem> box = FindAmmoInInventory(calibre);
     if (!box) {
         Log::Error("<color=red>换弹失败：在背包中没有找到匹配的弹药！</color>");
         isReloading = false;
@@ -469,15 +619,11 @@ Routine PlayerController::AutoReload() {
     } else {
         Log::Warning("weaponAnimator 为空，无法播放换弹动画。");
     }
-    Log::Info("从背包中移除弹药盒...");
-    if (ItemGrid* grid = box->parentGrid.get()) grid->ClearGridReference(*box);
-    Destroy(box->gameObject());
     Log::Info(Format("等待换弹时间: {0} 秒...", reloadTime));
     co_await Seconds(reloadTime);
     Log::Info("换弹时间到，更新武器弹药...");
-    if (weapon) weapon->Reload();
-    isReloading = false;
-    Log::Info("<color=green>换弹完成！</color>");
+    Log::Info("从背包中移除弹药盒...");
+    FinishReload(weapon, box);
 }
 
 void PlayerController::ReloadWithItem(InventoryItem* ammoItem) {
@@ -508,15 +654,22 @@ Routine PlayerController::ReloadRoutine(Ref<InventoryItem> ammoToConsume) {
     isReloading = true;
     if (weaponAnimator) weaponAnimator->SetTrigger("Reload");
     co_await Seconds(reloadTime);
-    if (weapon) weapon->Reload();
-    if (ammoToConsume) {
-        Log::Info("从背包移除已消耗的弹药盒: " + ammoToConsume->data->itemName);
-        if (ItemGrid* grid = ammoToConsume->parentGrid.get()) {
-            grid->ClearGridReference(*ammoToConsume);
-            Destroy(ammoToConsume->gameObject());
-        }
-    }
+    if (ammoToConsume) Log::Info("从背包移除已消耗的弹药盒: " + ammoToConsume->data->itemName);
+    FinishReload(weapon, ammoToConsume);
+}
+
+// The box is spent only here, when the magazine is filled: a reload stopped during the wait
+// (the weapon left the hand) costs nothing. A box that vanished meanwhile fills nothing.
+void PlayerController::FinishReload(const Ref<WeaponStats>& weapon, const Ref<InventoryItem>& box) {
     isReloading = false;
+    if (!weapon) return;
+    if (!box) {
+        Log::Error("换弹失败：弹药盒在换弹过程中消失了。");
+        return;
+    }
+    weapon->Reload();
+    if (ItemGrid* grid = box->parentGrid.get()) grid->ClearGridReference(*box);
+    Destroy(box->gameObject());
     Log::Info("<color=green>换弹完成！</color>");
 }
 

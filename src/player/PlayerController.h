@@ -17,8 +17,10 @@
 namespace satchel {
 
 class Animator;
+class Collider;
 class InventoryItem;
 class ItemGrid;
+class PlayerChestUIManager;
 class WeaponStats;
 class WeaponUI;
 struct RaycastHit;
@@ -51,6 +53,12 @@ public:
     Vec3 targetGridPos;
     Vec3 targetRotation;
     bool isBouncing = false;
+
+    // ---- use ----
+    /// The chest window, looked up before the first frame.
+    Ref<PlayerChestUIManager> playerChestUIManager;
+    /// Length of the forward use ray.
+    float useDistance = 0.8f;
 
     // ---- scene arrival ----
     Ref<GameObject> moveInterface;
@@ -98,6 +106,14 @@ public:
     /// Reconnects the avatar to a newly loaded scene.
     void OnSceneLoaded(const Scene& scene);
 
+    /// The use action: closes an open chest window, or acts on the scene trigger, door or
+    /// chest straight ahead, or else on a body lying underfoot.
+    void Use();
+    /// Puts every backpack item and the held weapon back where its grid says it lies.
+    void ForceRefreshPlayerInventory();
+    /// Puts the items of one grid back where the grid says they lie, turned as they are.
+    void RefreshInventoryGrid(ItemGrid* grid);
+
     /// Puts the firearm's model in the hand with the item's stored cartridges.
     void EquipWeapon(InventoryItem* weaponItem);
     /// Takes the held model away, writing its cartridges back to the item.
@@ -106,7 +122,7 @@ public:
     void FireWeapon();
     /// Draws a trail growing from the muzzle to where the shot ended.
     void GenerateTrailWithTween(Vec3 startPos, Vec3 endPos);
-    /// Reloads from the first matching box in the backpack, consuming it before the wait.
+    /// Reloads from the first matching box in the backpack, consumed when the reload ends.
     Routine AutoReload();
     /// The first ammunition item of this calibre in the backpack grids, or nullptr.
     InventoryItem* FindAmmoInInventory(const std::string& requiredAmmoType) const;
@@ -129,11 +145,16 @@ private:
     void HandleKeyboard();
     void MovePlayer();
     void ShowInterfaceFor(const std::string& sceneName);
+    void ConnectChestWindow();
+    std::optional<RaycastHit> UseRay(Vec3 origin, Vec3 direction, float length) const;
+    bool UseAhead(Collider& hit);
+    bool LootBodyBelow();
     static Vec3 RoundedAxis(Vec3 eulerDegrees, Vec3 axis);
 
     void ConnectWeaponSlot();
     void DropHeldWeapon();
     void CancelReload();
+    void FinishReload(const Ref<WeaponStats>& weapon, const Ref<InventoryItem>& box);
     Vec3 TrailStart() const;
     Vec3 WalkShot(const std::vector<RaycastHit>& hits, Vec3 trailEnd) const;
     void UpdateWeaponDisplay();

@@ -7,7 +7,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/WeaponMotion.h"
+#include "src/player/WeaponMotion.h"
 #include "src/player/WeaponStats.h"
 
 namespace satchel {
@@ -115,9 +115,9 @@ GameObject* BuildWeapon(const WeaponShape& shape, Transform* parent) {
 
     auto* stats = root->AddComponent<WeaponStats>();
     stats->muzzlePoint = muzzle->transform();
-    auto motion = std::make_shared<WeaponMotion>();
-    motion->recoilDistance = shape.recoilDistance;
-    root->AddComponent<Animator>()->controller = std::move(motion);
+    WeaponMotion motion;
+    motion.recoilDistance = shape.recoilDistance;
+    root->AddComponent<Animator>()->controller = motion.Controller();
     return root;
 }
 

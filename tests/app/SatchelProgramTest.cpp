@@ -89,6 +89,46 @@ TEST_F(SatchelProgramTest, EveryScenePaintsARealPictureHeadless) {
     }
 }
 
+TEST_F(SatchelProgramTest, TheViewFillsScreensOfEveryShapeWithTheHudAtTheEdges) {
+    struct Shape {
+        int width, height;
+    };
+    for (Shape shape : {Shape{1280, 720}, Shape{2400, 1080}, Shape{1024, 768}}) {
+        std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        fs::path picture = folder / (size + ".png");
+        ProgramRun run = Satchel("--headless --frames 20 --scene Expedition01 --size " + size +
+                                 " --screenshot " + picture.string());
+        if (run.errors.find("there is no GL context") != std::string::npos)
+            GTEST_SKIP() << "no GL context can be created here";
+        ASSERT_EQ(run.status, 0) << size << "\n" << run.errors;
+        std::string error;
+        auto frame = PixelBuffer::LoadPng(picture.string(), error);
+        ASSERT_TRUE(frame) << error;
+        ASSERT_EQ(frame->width(), shape.width);
+        ASSERT_EQ(frame->height(), shape.height);
+
+        // The pixel under a point of the screen, in units: 1080 high, origin bottom-left.
+        float pixelsPerUnit = shape.height / 1080.0f;
+        float widthInUnits = shape.width / pixelsPerUnit;
+        auto at = [&](float x, float y) {
+            return frame->At(static_cast<int>(x * pixelsPerUnit),
+                             shape.height - 1 - static_cast<int>(y * pixelsPerUnit));
+        };
+        auto reddish = [](Rgba8 p) { return p.r > p.g + 50 && p.r > p.b + 50; };
+        EXPECT_TRUE(reddish(at(widthInUnits - 75, 285))) << size << ": no fire button at the right";
+        EXPECT_TRUE(reddish(at(55, 1020))) << size << ": no health bar at the top-left";
+        // No black bars: the maze reaches both side edges.
+        int lit = 0;
+        for (int y = 0; y < shape.height; y += 8) {
+            for (int x : {1, shape.width - 2}) {
+                Rgba8 p = frame->At(x, y);
+                lit += p.r + p.g + p.b > 30;
+            }
+        }
+        EXPECT_GT(lit, shape.height / 8) << size << ": the sides of the picture are black";
+    }
+}
+
 TEST_F(SatchelProgramTest, WithoutGraphicsTheGameRunsAndSaysItCannotTakeTheScreenshot) {
     fs::path picture = folder / "out.png";
     // An unknown video driver leaves SDL, and so GL, unavailable.
@@ -234,7 +274,10 @@ TEST_F(SatchelProgramTest, BrokenContentStopsTheGameBeforeItStartsAndNamesTheFil
     std::ofstream(assets / "items.json") << "{ \"items\": [ { \"itemName\": ";
     ProgramRun run = Satchel("--headless --frames 1", "SATCHEL_ASSETS_DIR=" + assets.string());
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.errors.find("items.json"), std::string::npos) << run.errors;
+    // The file named is the one read, in the folder the variable points at.
+    EXPECT_NE(run.errors.find((assets / "items.json").string() + ": malformed JSON"),
+              std::string::npos)
+        << run.errors;
     EXPECT_EQ(run.errors.find("新场景"), std::string::npos) << "a scene was loaded:\n"
                                                             << run.errors;
 }

@@ -36,7 +36,7 @@ TEST_F(LifecycleTest, FirstFrameRunsAwakeEnableStartThenFrameHooksInOrder) {
 }
 
 TEST_F(LifecycleTest, FixedUpdateRunsOncePerFixedStep) {
-    HeadlessRunner slow(0.05f);  // 2.5 fixed steps a frame
+    HeadlessRunner slow(2.5f / 60.0f);  // 2.5 fixed steps a frame
     Make("a")->recordFrames = true;
     slow.Step(2);
     EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "a.FixedUpdate"), 5);
@@ -65,6 +65,79 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndReactivatingEnablesT
     Journal().clear();
     parent->gameObject()->SetActive(true);
     EXPECT_EQ(Journal(), (Lines{"p.OnEnable", "c.OnEnable"}));
+}
+
+// activeInHierarchy of an object and each level below it, as "1" and "0".
+std::string ActiveBelow(GameObject* top) {
+    std::string flags = top->activeInHierarchy() ? "1" : "0";
+    for (Transform* child : top->transform()->children()) flags += ActiveBelow(child->gameObject());
+    return flags;
+}
+
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsAParentSwitchedOffAndOnAgain) {
+    Recorder* parent = Make("p");
+    Recorder* child = Make("c", parent->transform());
+    Recorder* grandchild = Make("g", child->transform());
+    Recorder* off = Make("off", parent->transform());  // stays off itself
+    off->gameObject()->SetActive(false);
+    grandchild->recordFrames = true;
+    runner.Step();
+    EXPECT_EQ(ActiveBelow(parent->gameObject()), "1110");
+
+    parent->gameObject()->SetActive(false);
+    EXPECT_EQ(ActiveBelow(parent->gameObject()), "0000");
+    Journal().clear();
+    runner.Step();
+    EXPECT_TRUE(Journal().empty());
+
+    parent->gameObject()->SetActive(true);
+    EXPECT_EQ(ActiveBelow(parent->gameObject()), "1110");
+    EXPECT_EQ(Journal(), (Lines{"p.OnEnable", "c.OnEnable", "g.OnEnable"}));
+    runner.Step();
+    EXPECT_EQ(Journal().back(), "g.LateUpdate");
+}
+
+TEST_F(LifecycleTest, ChildMovedUnderAnInactiveParentGoesInactiveAndBackWhenMovedOut) {
+    Recorder* closed = Make("closed");
+    closed->gameObject()->SetActive(false);
+    Recorder* item = Make("item");
+    Recorder* inner = Make("inner", item->transform());
+    inner->recordFrames = true;
+    runner.Step();
+    Journal().clear();
+
+    item->transform()->SetParent(closed->transform());
+    EXPECT_FALSE(item->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(inner->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(inner->isActiveAndEnabled());
+    EXPECT_EQ(Journal(), (Lines{"item.OnDisable", "inner.OnDisable"}));
+    Journal().clear();
+    runner.Step();
+    EXPECT_TRUE(Journal().empty());
+
+    item->transform()->SetParent(nullptr);
+    EXPECT_TRUE(inner->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Journal(), (Lines{"item.OnEnable", "inner.OnEnable"}));
+    Journal().clear();
+    runner.Step();
+    EXPECT_EQ(Journal(), (Lines{"inner.FixedUpdate", "inner.Update", "inner.LateUpdate"}));
+}
+
+// Counts its frames in a base class; the component the test adds overrides nothing itself.
+class FrameCounter : public Component {
+public:
+    int updates = 0;
+    int lateUpdates = 0;
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lateUpdates; }
+};
+class InheritsItsHooks : public FrameCounter {};
+
+TEST_F(LifecycleTest, HooksInheritedFromABaseClassRunEveryFrame) {
+    auto* counter = GameObject::Create("n")->AddComponent<InheritsItsHooks>();
+    runner.Step(3);
+    EXPECT_EQ(counter->updates, 3);
+    EXPECT_EQ(counter->lateUpdates, 3);
 }
 
 TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateAndNoStartUntilEnabled) {

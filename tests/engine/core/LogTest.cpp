@@ -37,6 +37,21 @@ TEST(LogTest, FileKeepsRawLinesWithLevelPrefixesAndThePreviousRun) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(LogTest, ASilenceDropsLinesUntilTheLastOneEnds) {
+    ResetEngineState();
+    {
+        Log::Silence outer;
+        {
+            Log::Silence inner;
+            Log::Error("dry run");
+        }
+        Log::Warning("still dry");
+    }
+    Log::Info("heard");
+    EXPECT_FALSE(Log::ContainsAny("dry"));
+    EXPECT_TRUE(Log::Contains("heard"));
+}
+
 TEST(LogTest, ConsoleFormsStripOrColourTheTags) {
     EXPECT_EQ(Log::StripTags("<color=red>[Tag]</color> <b>x</b> <size=120%>y</size> <z>"),
               "[Tag] x y <z>");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,15 @@ public:
             co_await NextFrame();
         }
     }
+    // A chain three deep; the counter outlives the component.
+    static Routine CountForever(std::shared_ptr<int> ticks) {
+        for (;;) {
+            ++*ticks;
+            co_await NextFrame();
+        }
+    }
+    static Routine AwaitsCounter(std::shared_ptr<int> ticks) { co_await CountForever(ticks); }
+    static Routine AwaitsChain(std::shared_ptr<int> ticks) { co_await AwaitsCounter(ticks); }
 };
 
 class RoutineTest : public ::testing::Test {
@@ -113,6 +123,37 @@ TEST_F(RoutineTest, StopsWhenStoppedDeactivatedOrDestroyed) {
     runner.Step(2);
     EXPECT_FALSE(World::Get().routines().IsRunning(handle));
 }
+
+// How a test ends a routine from outside.
+struct StopCase {
+    const char* name;
+    void (*stop)(Waiter& waiter, RoutineHandle handle);
+};
+
+void PrintTo(const StopCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RoutineStopChainTest : public RoutineTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(RoutineStopChainTest, StoppingAParentStopsEveryRoutineItAwaits) {
+    auto ticks = std::make_shared<int>(0);
+    RoutineHandle handle = waiter->StartRoutine(Waiter::AwaitsChain(ticks));
+    runner.Step();
+    ASSERT_EQ(*ticks, 2);
+    GetParam().stop(*waiter, handle);
+    runner.Step(3);
+    EXPECT_EQ(*ticks, 2);
+    EXPECT_FALSE(World::Get().routines().IsRunning(handle));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, RoutineStopChainTest,
+    ::testing::Values(
+        StopCase{"StopRoutine", [](Waiter& w, RoutineHandle h) { w.StopRoutine(h); }},
+        StopCase{"Deactivate", [](Waiter& w, RoutineHandle) { w.gameObject()->SetActive(false); }},
+        StopCase{"Destroy", [](Waiter& w, RoutineHandle) { DestroyImmediate(w.gameObject()); }}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RoutineTest, DisablingTheComponentKeepsItsRoutinesRunning) {
     waiter->StartRoutine(waiter->Forever());

@@ -13,6 +13,16 @@ namespace {
 using testing::Journal;
 using testing::Recorder;
 
+// Leaves things behind when it goes: a drop of its scene, and one marked to survive loads.
+class Dropper : public Component {
+public:
+    void OnDisable() override { GameObject::Create("Drop")->AddComponent<Dropper>(); }
+    void OnDestroy() override {
+        if (GameObject::FindIncludingInactive("Keepsake")) return;
+        DontDestroyOnLoad(GameObject::Create("Keepsake"));
+    }
+};
+
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,7 +45,7 @@ TEST_F(SceneTest, SwitchHappensAtTheEndOfTheFrameAndKeepsPersistentObjects) {
     auto* child = GameObject::Create("KeeperChild", keeper->transform());
     Ref<GameObject> old(GameObject::Find("FirstThing"));
     std::vector<std::string> loaded;
-    auto subscription = SceneManager::sceneLoaded().Subscribe([&](const Scene& s) {
+    Connection connection = SceneManager::sceneLoaded().Connect([&](const Scene& s) {
         loaded.push_back(s.name);
         // The new scene's objects have woken before the event.
         EXPECT_NE(std::find(Journal().begin(), Journal().end(), "second.Awake"), Journal().end());
@@ -50,7 +60,18 @@ TEST_F(SceneTest, SwitchHappensAtTheEndOfTheFrameAndKeepsPersistentObjects) {
     EXPECT_NE(GameObject::Find("Keeper"), nullptr);
     EXPECT_EQ(GameObject::Find("KeeperChild"), child->transform()->gameObject());
     EXPECT_NE(GameObject::Find("SecondThing"), nullptr);
-    SceneManager::sceneLoaded().Unsubscribe(subscription);
+}
+
+TEST_F(SceneTest, ObjectsMadeWhileTheSceneUnloadsGoWithItUnlessKept) {
+    GameObject::Create("Doomed")->AddComponent<Dropper>();
+    runner.Step();
+    SceneManager::LoadScene("Second");
+    runner.Step();
+    EXPECT_EQ(GameObject::FindIncludingInactive("Doomed"), nullptr);
+    EXPECT_EQ(GameObject::FindIncludingInactive("Drop"), nullptr);
+    EXPECT_NE(GameObject::FindIncludingInactive("Keepsake"), nullptr);
+    EXPECT_NE(GameObject::Find("SecondThing"), nullptr);
+    EXPECT_FALSE(Log::Contains("kept creating", LogLevel::Error));
 }
 
 TEST_F(SceneTest, UnknownSceneIsOneErrorLineAndNoChange) {

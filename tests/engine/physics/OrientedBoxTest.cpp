@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "engine/physics/OrientedBox.h"
@@ -54,6 +55,40 @@ TEST(OrientedBoxTest, BoundsOfATurnedBox) {
     EXPECT_NEAR(bounds.max.z, 3 + reach, 1e-5f);
     EXPECT_NEAR(bounds.min.y, 1.5f, 1e-5f);
     EXPECT_NEAR(bounds.max.y, 2.5f, 1e-5f);
+}
+
+TEST(OrientedBoxTest, QuarterTurnedBoxesAreAlignedAndRayTestAlikeAsTheirBounds) {
+    struct Case {
+        Vec3 eulerAngles;
+        bool aligned;
+    };
+    const Case cases[] = {{{0, 0, 0}, true},
+                          {{0, 90, 0}, true},
+                          {{90, 0, 180}, true},
+                          {{0, 30, 0}, false},
+                          {{45, 0, 45}, false}};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> spread(-3.0f, 3.0f);
+    for (const Case& c : cases) {
+        OrientedBox box =
+            OrientedBox::Posed({0.5f, 0, -1}, Quat::Euler(c.eulerAngles), {0.48f, 1, 0.3f});
+        ASSERT_EQ(box.isAxisAligned(), c.aligned) << c.eulerAngles.y;
+        if (!c.aligned) continue;
+        int hits = 0;
+        for (int ray = 0; ray < 500; ++ray) {
+            Vec3 origin{spread(random), spread(random), spread(random)};
+            Vec3 direction =
+                (Vec3{spread(random), spread(random), spread(random)} - origin).normalized();
+            auto turned = box.Raycast(origin, direction, 10.0f);
+            auto aligned = OrientedBox::RaycastAligned(box.bounds(), origin, direction, 10.0f);
+            ASSERT_EQ(turned.has_value(), aligned.has_value()) << "ray " << ray;
+            if (!turned) continue;
+            ++hits;
+            EXPECT_NEAR(turned->distance, aligned->distance, 1e-5f);
+            EXPECT_NEAR((turned->normal - aligned->normal).magnitude(), 0.0f, 1e-5f);
+        }
+        EXPECT_GT(hits, 20);
+    }
 }
 
 }  // namespace

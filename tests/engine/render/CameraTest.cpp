@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
@@ -54,6 +55,32 @@ TEST_F(CameraTest, AViewportCameraMapsIntoItsRectangle) {
     EXPECT_NEAR(below.z, 20, 1e-3f);
     // Looking down, world +z is the top of the map.
     EXPECT_NEAR(minimap->WorldToScreenPoint({0, 0, 5}).y, 1080, 0.1f);
+}
+
+TEST_F(CameraTest, AScreenAreaKeepsItsSizeAndCornerOnEveryShapeInsideTheSafeArea) {
+    Camera* minimap = MakeCamera("MiNiMapCamera");
+    minimap->screenArea = ScreenArea{{1, 1}, {-20, -30}, {360, 360}};
+    struct Case {
+        Vec2 pixels;
+        ScreenInsets insets;
+        Vec2 topRight;  // where the area's top-right corner lands, in units
+    };
+    const Case cases[] = {
+        {{1280, 720}, {}, {1900, 1050}},
+        {{2400, 1080}, {}, {2380, 1050}},
+        {{1024, 768}, {}, {1420, 1050}},
+        {{2400, 1080}, {0, 100, 40, 0}, {2280, 1010}},  // kept off a notch on the right
+    };
+    for (const Case& c : cases) {
+        Screen::SetPixelSize(c.pixels);
+        Screen::SetSafeAreaInsets(c.insets);
+        Rect area = minimap->viewportRect();
+        Vec2 screen = Screen::size();
+        EXPECT_NEAR(area.max().x * screen.x, c.topRight.x, 1e-2f) << c.pixels.x;
+        EXPECT_NEAR(area.max().y * screen.y, c.topRight.y, 1e-2f) << c.pixels.x;
+        EXPECT_NEAR(area.width * screen.x, 360, 1e-2f);
+        EXPECT_NEAR(minimap->aspect(), 1.0f, 1e-4f);
+    }
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {

@@ -7,9 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/VirtualScreen.h"
+#include "engine/render/gl/RenderSystem.h"
 
 namespace satchel {
 
@@ -18,6 +18,9 @@ namespace {
 // Opened once: creating a GL context for every test would only cost time.
 const std::string& OpenOnce() {
     static const std::string error = [] {
+        // Mesa's shader cache writes from a thread of its own that may still be finishing
+        // when a short test program exits, and the leak checker trips over its thread state.
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
         std::string why;
         DisplaySettings settings;
         settings.kind = DisplayKind::Offscreen;
@@ -52,8 +55,8 @@ PixelBuffer OffscreenRenderTest::RenderFrame() {
 }
 
 Rgba8 OffscreenRenderTest::PixelAt(const PixelBuffer& frame, float x, float y) {
-    int column = static_cast<int>(x / VirtualScreen::width * frame.width());
-    int rowFromBottom = static_cast<int>(y / VirtualScreen::height * frame.height());
+    int column = static_cast<int>(x / Screen::size().x * frame.width());
+    int rowFromBottom = static_cast<int>(y / Screen::size().y * frame.height());
     column = std::min(std::max(column, 0), frame.width() - 1);
     int row = std::min(std::max(frame.height() - 1 - rowFromBottom, 0), frame.height() - 1);
     return frame.At(column, row);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 
@@ -83,6 +84,49 @@ TEST_F(TweenTest, StartsMovingInTheFrameAfterTheOneItWasMadeIn) {
     EXPECT_EQ(value, 0.0f);
     runner.Step();
     EXPECT_NEAR(value, 0.1f, 1e-5f);
+}
+
+// Starts a step when the key goes down, as the avatar does, in Update or in LateUpdate.
+class Stepper : public Component {
+public:
+    bool late = false;
+    void Update() override {
+        if (!late) StepOnKey();
+    }
+    void LateUpdate() override {
+        if (late) StepOnKey();
+    }
+
+private:
+    void StepOnKey() {
+        if (Input::GetKeyDown(Key::W))
+            Tweens::Move(transform(), {0, 0, 1}, 0.5f).SetEase(Ease::Linear);
+    }
+};
+
+TEST_F(TweenTest, AStepStartedInUpdateMovesInThatFramesPicture) {
+    for (bool late : {false, true}) {
+        ResetEngineState();
+        auto* stepper = GameObject::Create("avatar")->AddComponent<Stepper>();
+        stepper->late = late;
+        runner.Step();
+        Input::PressKey(Key::W);
+        runner.Step();
+        float expected = late ? 0.0f : 0.2f;  // a tenth of a second of a half-second step
+        EXPECT_NEAR(stepper->transform()->position().z, expected, 1e-5f) << "late " << late;
+        Input::ReleaseKey(Key::W);
+    }
+}
+
+TEST_F(TweenTest, ATweenMadeByAnotherDuringThePassWaitsForTheNextFrame) {
+    float other = 0.0f;
+    Linear(1.0f, 0.1f).OnComplete([&] {
+        Tweens::Value(0.0f, 1.0f, 1.0f, [&](float v) { other = v; }).SetEase(Ease::Linear);
+    });
+    runner.Step();
+    EXPECT_EQ(other, 0.0f);
+    runner.Step();
+    EXPECT_NEAR(other, 0.1f, 1e-5f);
 }
 
 struct LoopCase {

@@ -19,16 +19,17 @@ protected:
         ResetEngineState();
         stats = GameObject::Create("Stats")->AddComponent<PlayerStats>();
         runner.Step();
-        stats->OnMoneyChanged.Subscribe([this](int v) { Record("money " + std::to_string(v)); });
+        stats->OnMoneyChanged.Subscribe(*stats,
+                                        [this](int v) { Record("money " + std::to_string(v)); });
         stats->OnContributionChanged.Subscribe(
-            [this](int v) { Record("contribution " + std::to_string(v)); });
+            *stats, [this](int v) { Record("contribution " + std::to_string(v)); });
         stats->OnStaminaChanged.Subscribe(
-            [this](int v) { Record("stamina " + std::to_string(v)); });
-        stats->OnHealthChanged.Subscribe([this](int current, int max) {
+            *stats, [this](int v) { Record("stamina " + std::to_string(v)); });
+        stats->OnHealthChanged.Subscribe(*stats, [this](int current, int max) {
             Record("health " + std::to_string(current) + "/" + std::to_string(max));
         });
-        stats->OnPlayerDamaged.Subscribe([this] { Record("damaged"); });
-        stats->OnPlayerDied.Subscribe([this] { Record("died"); });
+        stats->OnPlayerDamaged.Subscribe(*stats, [this] { Record("damaged"); });
+        stats->OnPlayerDied.Subscribe(*stats, [this] { Record("died"); });
         Log::ClearCapture();
     }
     void Record(std::string what) { events.push_back(std::move(what)); }
@@ -157,7 +158,7 @@ TEST_F(PlayerStatsTest, DeductingWithoutEnoughMoneyGoesNegative) {
 }
 
 TEST_F(PlayerStatsTest, StaminaChangesRaiseThenLog) {
-    stats->OnStaminaChanged.Subscribe([](int) { EXPECT_TRUE(Log::captured().empty()); });
+    stats->OnStaminaChanged.Subscribe(*stats, [](int) { EXPECT_TRUE(Log::captured().empty()); });
     stats->DeductStamina(7);
     EXPECT_EQ(stats->Stamina(), -2);
     EXPECT_FALSE(stats->HasEnoughStamina(1));

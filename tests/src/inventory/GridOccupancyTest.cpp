@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Format.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
@@ -104,29 +106,64 @@ TEST_F(GridOccupancyTest, MovingOntoFreeCellsIgnoresTheItemsOwnFootprint) {
     EXPECT_TRUE(Log::Contains("Received request to place 'Bar' at (1, 0). Item size: (2, 1)"));
 }
 
-TEST_F(GridOccupancyTest, SwapWhenTheCoveredItemFitsWhereTheMovingItemCameFrom) {
-    PlainGridItem bar("Bar", 2, 1);
-    PlainGridItem coin("Coin", 1, 1);
-    grid.Write(bar, 0, 0);
-    grid.Write(coin, 3, 2);
-    PlacementDecision decision = Drop(bar, 2, 2);
-    EXPECT_EQ(decision.outcome, PlacementOutcome::Swapped);
-    EXPECT_EQ(decision.overlapItem, &coin);
+// A drop of "Moving" onto exactly one other item, "Other": the swap is taken only when Other
+// fits at Moving's former top-left cell, clear of the cells Moving is about to cover.
+struct SwapCase {
+    const char* name;
+    Vec2Int gridSize;
+    Vec2Int movingSize, movingAt;
+    Vec2Int otherSize, otherAt;
+    Vec2Int drop;
+    bool fromAnotherGrid;  // Moving lies in a second grid of the same size
+    bool swapped;
+};
+
+class GridOccupancySwapTest : public GridOccupancyTest,
+                              public ::testing::WithParamInterface<SwapCase> {};
+
+TEST_P(GridOccupancySwapTest, SwapIsTakenOnlyWhenNoCellEndsUpHoldingTwoItems) {
+    const SwapCase& c = GetParam();
+    grid.Reset(c.gridSize.x, c.gridSize.y);
+    GridOccupancy source;
+    source.Reset(c.gridSize.x, c.gridSize.y);
+    GridOccupancy& movingGrid = c.fromAnotherGrid ? source : grid;
+    PlainGridItem moving("Moving", c.movingSize.x, c.movingSize.y);
+    PlainGridItem other("Other", c.otherSize.x, c.otherSize.y);
+    movingGrid.Write(moving, c.movingAt.x, c.movingAt.y);
+    grid.Write(other, c.otherAt.x, c.otherAt.y);
+    PlacementDecision decision = grid.DecidePlacement(moving, c.drop.x, c.drop.y, GridType::Any,
+                                                      !c.fromAnotherGrid, &movingGrid);
+    std::string refusal = Format(
+        "<color=red>[ItemGrid]</color> Invalid Swap: Overlapped item 'Other' ({0}x{1}) cannot fit "
+        "into source item 'Moving' original space ({2}x{3}).",
+        c.otherSize.x, c.otherSize.y, c.movingSize.x, c.movingSize.y);
+    if (c.swapped) {
+        EXPECT_EQ(decision.outcome, PlacementOutcome::Swapped);
+        EXPECT_EQ(decision.overlapItem, &other);
+        EXPECT_FALSE(Log::Contains(refusal, LogLevel::Error));
+    } else {
+        EXPECT_EQ(decision.outcome, PlacementOutcome::Refused);
+        EXPECT_EQ(decision.overlapItem, nullptr);
+        EXPECT_TRUE(Log::Contains(refusal, LogLevel::Error));
+    }
 }
 
-TEST_F(GridOccupancyTest, SwapRefusedWhenTheCoveredItemCannotFitTheFormerPlace) {
-    PlainGridItem coin("Coin", 1, 1);
-    PlainGridItem bar("Bar", 2, 1);
-    grid.Write(coin, 3, 0);  // the bar cannot fit at (3, 0): it would pass the right edge
-    grid.Write(bar, 0, 2);
-    PlacementDecision decision = Drop(coin, 1, 2);
-    EXPECT_EQ(decision.outcome, PlacementOutcome::Refused);
-    EXPECT_EQ(decision.overlapItem, nullptr);
-    EXPECT_TRUE(Log::Contains(
-        "<color=red>[ItemGrid]</color> Invalid Swap: Overlapped item 'Bar' (2x1) cannot fit into "
-        "source item 'Coin' original space (1x1).",
-        LogLevel::Error));
-}
+// clang-format off
+const SwapCase kSwapCases[] = {
+    // name, grid size, Moving's size and cell, Other's size and cell, drop cell,
+    // Moving in another grid, swapped
+    {"CoinFitsTheBarsFormerPlace",                 {4, 3}, {2, 1}, {0, 0}, {1, 1}, {3, 2}, {2, 2}, false, true},
+    {"BarWouldPassTheRightEdge",                   {4, 3}, {1, 1}, {3, 0}, {2, 1}, {0, 2}, {1, 2}, false, false},
+    {"DisplacedItemWouldLieUnderTheMovingItem",    {5, 1}, {3, 1}, {0, 0}, {2, 1}, {3, 0}, {1, 0}, false, false},
+    {"SameShapesFromAnotherGridDoNotCollide",      {5, 1}, {3, 1}, {0, 0}, {2, 1}, {3, 0}, {1, 0}, true,  true},
+    {"DisplacedItemClearOfTheMovingItemInOneGrid", {5, 2}, {2, 1}, {0, 0}, {2, 1}, {2, 1}, {2, 1}, false, true},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, GridOccupancySwapTest, ::testing::ValuesIn(kSwapCases),
+                         [](const ::testing::TestParamInfo<SwapCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(GridOccupancyTest, FootprintOverTwoItemsIsRefusedEvenWhenBothCouldMove) {
     PlainGridItem a("A", 1, 1);

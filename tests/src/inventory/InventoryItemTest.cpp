@@ -7,7 +7,15 @@
 namespace satchel {
 namespace {
 
-using InventoryItemTest = GridFixture;
+class InventoryItemTest : public GridFixture {
+protected:
+    /// Notes each turn in a grid among the grid events.
+    void RecordTurns(InventoryItem& item) {
+        item.OnRotatedInGrid.Subscribe(item, [this](InventoryItem* turned) {
+            events.push_back("turned " + turned->ObjectName());
+        });
+    }
+};
 
 float TurnDegrees(const InventoryItem& item) {
     return item.transform()->localEulerAngles().z;
@@ -78,6 +86,7 @@ TEST_F(InventoryItemTest, ItemOutsideAGridOnlyFlips) {
 
 TEST_F(InventoryItemTest, TallItemInTheLastColumnTurnsTwoColumnsToTheLeft) {
     InventoryItem* tall = PlaceNew("Tall", 1, 3, 2, 0);
+    RecordTurns(*tall);
     events.clear();
     tall->Rotate();
     EXPECT_TRUE(tall->rotated);
@@ -87,7 +96,8 @@ TEST_F(InventoryItemTest, TallItemInTheLastColumnTurnsTwoColumnsToTheLeft) {
     EXPECT_EQ(grid->GetItem(2, 1), nullptr);
     EXPECT_NEAR(TurnDegrees(*tall), 90, 1e-3);
     EXPECT_EQ(tall->transform()->localPosition(), Vec3(0, 145, 0));
-    EXPECT_EQ(events, (std::vector<std::string>{"removed Tall from Grid", "placed Tall in Grid"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"removed Tall from Grid", "placed Tall in Grid",
+                                                "turned Tall"}));
     EXPECT_TRUE(Log::Contains("智能旋转成功！偏移: (-2, 0)"));
 }
 
@@ -95,6 +105,7 @@ TEST_F(InventoryItemTest, TurnWithoutRoomPutsTheItemBackUnturned) {
     InventoryItem* bar = PlaceNew("Bar", 3, 1, 0, 1);
     PlaceNew("Top", 3, 1, 0, 0);
     PlaceNew("Bottom", 3, 1, 0, 2);
+    RecordTurns(*bar);
     events.clear();
     bar->Rotate();
     EXPECT_FALSE(bar->rotated);

@@ -65,8 +65,8 @@ TEST(ItemCatalogueLoaderTest, BrokenCatalogueReportsEveryProblemOnItsOwnLine) {
             "field 'Legendary'" + in + "rarityColors: missing",
             "unknown field 'Mythic'" + in + "rarityColors",
             "unknown field 'valeu'" + in + "items[0]",
-            "field 'width'" + in + "items[1]: must be at least 1 (is 0)",
-            "field 'height'" + in + "items[1]: must be at least 1 (is -1)",
+            "field 'width'" + in + "items[1]: must be between 1 and 10 (is 0)",
+            "field 'height'" + in + "items[1]: must be between 1 and 10 (is -1)",
             std::string(
                 "assets/items.json at items[2]: duplicate item name 'A' (first at items[0])"),
             "field 'rarity'" + in + "items[3]: unknown value 'Shiny'",

@@ -38,6 +38,15 @@ TEST_F(DoorControllerTest, UsingTwiceOpensOnceAndTheDoorStaysOpen) {
     EXPECT_NEAR(Yaw(), 90.0f, 1e-3f);
 }
 
+TEST_F(DoorControllerTest, ADoorWithoutALeafSaysSoAndStaysShut) {
+    door->doorToRotate = nullptr;
+    door->OpenDoor();
+    runner.RunFor(1.2f);
+    EXPECT_TRUE(Log::Contains("doorToRotate", LogLevel::Warning));
+    EXPECT_FALSE(door->isOpen);
+    EXPECT_FALSE(door->isRotating);
+}
+
 TEST_F(DoorControllerTest, AutomaticDoorCyclesBackToItsTurnedStartAndCannotBeReopenedMeanwhile) {
     leaf->SetLocalEulerAngles({0, 30, 0});
     door->isAutoClose = true;

@@ -1,3 +1,7 @@
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "src/monsters/MonsterController.h"
@@ -9,9 +13,9 @@ namespace {
 using testing::MazeFixture;
 using testing::Named;
 
-Template Monster() {
-    return Template("Monster", [](Transform* parent) {
-        auto* go = GameObject::Create("Monster", parent);
+Template Monster(const std::string& name = "Monster") {
+    return Template(name, [name](Transform* parent) {
+        auto* go = GameObject::Create(name, parent);
         go->AddComponent<MonsterController>();
         return go;
     });
@@ -89,7 +93,9 @@ TEST_F(MazePopulationTest, MonsterCountRules) {
         ASSERT_EQ(static_cast<int>(Built("Monster").size()), c.want) << c.width << "x" << c.height;
         EXPECT_EQ(static_cast<int>(generator->activeMonsters.size()), c.want);
         const auto& path = generator->solutionPath;
-        for (auto& monster : generator->activeMonsters) {
+        for (auto& inhabitant : generator->activeMonsters) {
+            auto* monster = dynamic_cast<MonsterController*>(inhabitant.get());
+            ASSERT_NE(monster, nullptr);
             Vec2Int cell = monster->currentGridPosition;
             EXPECT_NE(std::find(path.begin() + 1, path.end() - 1, cell), path.end() - 1);
             EXPECT_FLOAT_EQ(monster->transform()->position().y, 1.0f);
@@ -108,6 +114,44 @@ TEST_F(MazePopulationTest, MonsterTemplateWithoutAControllerIsReportedAndRemoved
     EXPECT_TRUE(Built("Statue").empty());
     EXPECT_FALSE(Built("Chest").empty());
     EXPECT_EQ(generator->GetSolutionPath(), generator->solutionPath);
+}
+
+// Every placed object in the order it was placed (the level's blocks left out): name, cell,
+// facing and height.
+std::string PopulationListing(const UnifiedMazeGenerator& generator) {
+    std::ostringstream listing;
+    for (Transform* child : generator.transform()->children()) {
+        const std::string& name = child->gameObject()->name;
+        if (name == "Wall" || name == "Floor" || name == "FloorColliders") continue;
+        Vec2Int cell = generator.WorldToGridPosition(child->position());
+        Vec3 f = child->forward();
+        listing << name << ' ' << cell.x << ',' << cell.y << " facing " << Mathf::RoundToInt(f.x)
+                << ',' << Mathf::RoundToInt(f.z) << " y " << child->position().y << '\n';
+    }
+    return listing.str();
+}
+
+TEST_F(MazePopulationTest, SeededPopulatedLevelMatchesItsStoredListing) {
+    generator->width = generator->height = 15;
+    generator->wallTemplate = Named("Wall");
+    generator->floorTemplate = Named("Floor");
+    generator->itemDensity = 0.2f;
+    generator->itemSettings = {{Named("Crate"), 3.0f}, {Named("Barrel"), 1.0f}};
+    generator->chestSpawnProbability = 0.7f;
+    generator->chestSettings = {{Named("Chest"), 2.0f}, {Named("Strongbox"), 1.0f}};
+    generator->monsterSpawnDensity = 0.1f;
+    generator->maxMonsters = 4;
+    generator->monsterSettings = {{Monster("Ghoul"), 1.0f}, {Monster("Bat"), 1.0f}};
+    generator->GenerateMaze();
+    std::string listing = PopulationListing(*generator);
+    std::string path = std::string(SATCHEL_FIXTURES) + "/maze/populated-15x15-seed12345.txt";
+    if (std::getenv("SATCHEL_UPDATE_GOLDEN")) std::ofstream(path) << listing;
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << "missing golden file " << path;
+    std::stringstream golden;
+    golden << in.rdbuf();
+    EXPECT_EQ(listing, golden.str())
+        << "the population changed; if on purpose, rerun with SATCHEL_UPDATE_GOLDEN=1";
 }
 
 }  // namespace

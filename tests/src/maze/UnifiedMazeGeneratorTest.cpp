@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/src/maze/MazeFixture.h"
@@ -139,6 +141,59 @@ TEST_F(UnifiedMazeGeneratorTest, GridAndWorldRoundTripAndClamp) {
     EXPECT_EQ(generator->WorldToGridPosition({-1.5f, 0, 0.5f}), (Vec2Int{2, 4}));
     generator->GenerateMaze();
     EXPECT_EQ(generator->GetPlayerSpawnPosition(), generator->GridToWorldPosition({3, 1}));
+}
+
+TEST_F(UnifiedMazeGeneratorTest, FloorCollidersLieUnderEveryOpenCellAndNoWhereElse) {
+    generator->width = generator->height = 9;
+    generator->wallTemplate = Named("Wall");
+    generator->floorTemplate = Named("Floor");
+    generator->GenerateMaze();
+    int open = 0;
+    for (int x = -1; x <= 11; ++x) {
+        for (int y = -1; y <= 11; ++y) {
+            Vec3 above = generator->GridToWorldPosition({x, y}) + Vec3{0, 1, 0};
+            auto hit = Physics::Raycast(above, Vec3::down(), 5.0f);
+            bool isOpen =
+                generator->mazeGrid.Contains({x, y}) && generator->mazeGrid.At(x, y) != Cell::Wall;
+            open += isOpen;
+            ASSERT_EQ(hit.has_value(), isOpen) << x << "," << y;
+            if (hit) EXPECT_NEAR(hit->distance, 1.45f, 1e-5f);
+        }
+    }
+    ASSERT_EQ(Built("FloorColliders").size(), 1u);
+    Transform* floor = Built("FloorColliders")[0];
+    EXPECT_TRUE(floor->isStatic());
+    EXPECT_TRUE(Built("Wall")[0]->isStatic());
+    EXPECT_TRUE(Built("Floor")[0]->isStatic());
+    // One collider per run of open cells in a column: far fewer than the cells.
+    EXPECT_LT(floor->gameObject()->GetComponents<BoxCollider>().size() * 2,
+              static_cast<size_t>(open));
+}
+
+TEST_F(UnifiedMazeGeneratorTest, EntranceAndExitKeepTheirTemplatesRotationAndScale) {
+    auto turned = [](const std::string& name) {
+        return Template(name, [name](Transform* parent) {
+            auto* end = GameObject::Create(name, parent);
+            end->transform()->SetLocalEulerAngles({0, 90, 0});
+            end->transform()->SetLocalScale({2, 1, 2});
+            return end;
+        });
+    };
+    generator->width = generator->height = 7;
+    generator->entranceTemplate = turned("Entrance");
+    generator->exitTemplate = turned("Exit");
+    generator->GenerateMaze();
+    struct Case {
+        const char* name;
+        Vec2Int cell;
+    };
+    for (const Case& end : {Case{"Entrance", generator->entrance}, Case{"Exit", generator->exit}}) {
+        ASSERT_EQ(Built(end.name).size(), 1u) << end.name;
+        Transform* placed = Built(end.name)[0];
+        EXPECT_EQ(placed->position(), generator->GridToWorldPosition(end.cell)) << end.name;
+        EXPECT_NEAR(placed->eulerAngles().y, 90.0f, 1e-3f) << end.name;
+        EXPECT_EQ(placed->localScale(), (Vec3{2, 1, 2})) << end.name;
+    }
 }
 
 TEST_F(UnifiedMazeGeneratorTest, SeededMazeMatchesItsStoredPicture) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/render/Animator.h"
 #include "src/player/WeaponModelLibrary.h"
 #include "tests/src/player/Weapons/WeaponFixture.h"
@@ -43,6 +45,57 @@ TEST_F(WeaponEquipTest, EquippingOverAHeldWeaponDropsItsCount) {
     slot->PickUpItem(0, 0);
     EXPECT_TRUE(player->currentWeaponInstance);
 }
+
+// A second firearm dropped anywhere on the slot goes through the swap: it lands at (0, 0) and
+// is held, and the first one comes out with its own count for the caller to put where the
+// second one lay.
+struct SecondFirearmCase {
+    const char* name;
+    Vec2Int drop;
+    int secondWidth;
+    Vec2Int secondAt;  // in the backpack
+    bool swapped;
+};
+
+class WeaponSecondFirearmTest : public WeaponFixture,
+                                public ::testing::WithParamInterface<SecondFirearmCase> {};
+
+TEST_P(WeaponSecondFirearmTest, SlotHoldsOneFirearmAndTheHandAgrees) {
+    const SecondFirearmCase& c = GetParam();
+    InventoryItem* first = EquipNew(pistol, 15);
+    Fire();
+    auto revolver = Firearm("Revolver", ".357", 6, 45);
+    revolver->width = c.secondWidth;
+    InventoryItem* second = Drop(revolver, backpack, c.secondAt.x, c.secondAt.y);
+    InventoryItem* overlap = nullptr;
+    EXPECT_EQ(slot->PlaceItem(*second, c.drop.x, c.drop.y, overlap), c.swapped);
+    if (!c.swapped) {
+        EXPECT_EQ(overlap, nullptr);
+        EXPECT_EQ(slot->GetItem(0, 0), first);
+        EXPECT_EQ(player->currentWeaponInstance->weaponData, pistol);
+        return;
+    }
+    ASSERT_EQ(overlap, first);
+    backpack->PlaceItem(*first, c.secondAt.x, c.secondAt.y);
+    EXPECT_EQ(slot->GetItem(0, 0), second);
+    EXPECT_EQ(slot->occupancy().Items().size(), 1u);
+    EXPECT_EQ(second->onGridPositionX, 0);
+    EXPECT_EQ(second->onGridPositionY, 0);
+    EXPECT_EQ(player->currentWeaponInstance->weaponData, second->data);
+    EXPECT_EQ(LoadedAmmo(), 6);
+    EXPECT_EQ(first->currentAmmo, 14);
+    EXPECT_EQ(backpack->GetItem(c.secondAt.x, c.secondAt.y), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WeaponSecondFirearmTest,
+    ::testing::Values(SecondFirearmCase{"DroppedOnTheHeldGun", {0, 0}, 2, {0, 0}, true},
+                      SecondFirearmCase{"DroppedOnFreeSlotCells", {3, 1}, 2, {0, 1}, true},
+                      SecondFirearmCase{
+                          "HeldGunCannotTakeTheSecondsPlace", {2, 0}, 1, {3, 0}, false}),
+    [](const ::testing::TestParamInfo<SecondFirearmCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(WeaponEquipTest, SlotRefusesNonFirearmsAndNothingIsEquipped) {
     InventoryItem* box = MakeItem(AmmoBox("Nines", "9mm"));

@@ -74,7 +74,7 @@ protected:
     void SetUp() override {
         ResetEngineState();
         canvas = Canvas::Create("Canvas");
-        slot = MakeGrid("WeaponSlot", 3, 1, GridType::FirearmOnly);
+        slot = MakeGrid("WeaponSlot", 4, 2, GridType::FirearmOnly);
         backpack = MakeGrid("Backpack", 4, 2, GridType::Any);
         GameObject* display =
             GameObject::CreateWith<RectTransform>("AmmoText", canvas->transform());

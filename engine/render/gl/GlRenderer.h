@@ -1,0 +1,52 @@
+#pragma once
+// Draws whole frames with OpenGL: every camera's view, then the canvas on top.
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vec2.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/gl/CanvasPass.h"
+#include "engine/render/gl/FrameTarget.h"
+#include "engine/render/gl/GpuMeshCache.h"
+#include "engine/render/gl/GpuTextureCache.h"
+#include "engine/render/gl/LinePass.h"
+#include "engine/render/gl/MeshPass.h"
+
+namespace satchel {
+
+class Camera;
+class RenderScene;
+
+/// The GL half of the renderer. A frame is drawn into an offscreen target of the output's
+/// size: black bars where the virtual screen's shape does not fit, each camera into its
+/// rectangle of the virtual screen, then the canvases over them all. Needs a current GL
+/// context for its whole life.
+class GlRenderer {
+public:
+    /// Builds shaders and buffers; nullptr and one line in `error` when GL refuses.
+    static std::unique_ptr<GlRenderer> Create(int samples, std::string& error);
+
+    /// Draws the scene and the canvases into a frame of `pixelSize`, with `overlay` (one line,
+    /// none when empty) over everything.
+    void Render(RenderScene& scene, Vec2 pixelSize, const std::string& overlay);
+    /// Copies the last frame into the window's framebuffer.
+    void CopyToWindow() const { target_.CopyToWindow(); }
+    /// The last frame, top row first; empty before the first frame.
+    PixelBuffer ReadFrame() const;
+
+private:
+    explicit GlRenderer(int samples, std::string& error);
+    void DrawCamera(RenderScene& scene, const Camera& camera, const Rect& screen);
+
+    GpuMeshCache meshes_;
+    GpuTextureCache textures_;
+    MeshPass meshPass_;
+    LinePass linePass_;
+    CanvasPass canvasPass_;
+    FrameTarget target_;
+    bool drawn_ = false;
+};
+
+}  // namespace satchel

@@ -1,0 +1,223 @@
+#include "engine/render/gl/MeshPass.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <tuple>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GpuMeshCache.h"
+#include "engine/render/gl/GpuTextureCache.h"
+
+namespace satchel {
+
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
+layout(location = 11) in vec4 aUvTransform;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out float vDistance;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+    vDistance = distance(world.xyz, uEye);
+    vNormal = aNormalMatrix * aNormal;
+    vUv = aUv * aUvTransform.xy + aUvTransform.zw;
+    vColor = aColor;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vDistance;
+uniform sampler2D uTexture;
+uniform int uLit;
+uniform vec3 uTowardsSun;
+uniform vec4 uSunColor;
+uniform vec4 uSkyLight;
+uniform vec4 uGroundLight;
+uniform vec4 uFogColor;
+uniform float uFogDensity;
+out vec4 fragColor;
+void main() {
+    vec4 colour = texture(uTexture, vUv) * vColor;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        vec3 ambient = mix(uGroundLight.rgb, uSkyLight.rgb, n.y * 0.5 + 0.5);
+        colour.rgb *= ambient + uSunColor.rgb * max(dot(n, uTowardsSun), 0.0);
+        float haze = 1.0 - exp(-uFogDensity * vDistance);
+        colour.rgb = mix(colour.rgb, uFogColor.rgb, haze);
+    }
+    fragColor = colour;
+}
+)";
+
+// Floats per instance: a 4 × 4 model matrix, a 3 × 3 normal matrix, a colour and the
+// texture's scale and offset.
+constexpr size_t kInstanceFloats = 16 + 9 + 4 + 4;
+constexpr GLuint kModelAttribute = 3;
+constexpr GLuint kNormalAttribute = 7;
+constexpr GLuint kColorAttribute = 10;
+constexpr GLuint kUvAttribute = 11;
+
+const Material& MaterialOf(const MeshRenderer& renderer) {
+    const auto& material = renderer.sharedMaterial();
+    return material ? *material : *Material::Default();
+}
+
+bool OnCameraLayers(const MeshRenderer& renderer, const Camera& camera) {
+    return (camera.cullingMask >> renderer.gameObject()->layer) & 1u;
+}
+
+void InstanceAttribute(GLuint location, int floats, size_t offset, size_t start) {
+    size_t stride = sizeof(float) * kInstanceFloats;
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<void*>(start * stride + offset));
+    glVertexAttribDivisor(location, 1);
+}
+
+}  // namespace
+
+MeshPass::MeshPass(GpuMeshCache& meshes, GpuTextureCache& textures, std::string& error)
+    : meshes_(meshes), textures_(textures) {
+    static_assert(sizeof(Instance) == sizeof(float) * kInstanceFloats);
+    shader_ = ShaderProgram::Build("mesh", kVertexShader, kFragmentShader, error);
+    glGenBuffers(1, &instanceBuffer_);
+}
+
+MeshPass::~MeshPass() {
+    glDeleteBuffers(1, &instanceBuffer_);
+}
+
+std::vector<MeshPass::Item> MeshPass::Collect(const std::vector<MeshRenderer*>& renderers,
+                                              const Camera& camera, bool transparent) {
+    std::vector<Item> items;
+    Vec3 eye = camera.transform()->position();
+    for (const MeshRenderer* renderer : renderers) {
+        if (!renderer->mesh || !OnCameraLayers(*renderer, camera)) continue;
+        const Material& material = MaterialOf(*renderer);
+        if (material.transparent() != transparent || material.color.a <= 0.0f) continue;
+        float distance = transparent ? Vec3::Distance(renderer->transform()->position(), eye) : 0;
+        items.push_back({renderer->mesh->id(), textures_.Get(material.mainTexture),
+                         material.shading == Shading::Lit, renderer, distance});
+    }
+    return items;
+}
+
+void MeshPass::Upload(const std::vector<Item>& items) {
+    instances_.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const MeshRenderer& renderer = *items[i].renderer;
+        const Material& material = MaterialOf(renderer);
+        Instance& instance = instances_[i];
+        std::copy(std::begin(renderer.localToWorld().m), std::end(renderer.localToWorld().m),
+                  instance.model);
+        const Mat4& normal = renderer.normalToWorld();
+        for (int column = 0; column < 3; ++column) {
+            for (int row = 0; row < 3; ++row)
+                instance.normal[column * 3 + row] = normal.At(row, column);
+        }
+        Color c = material.color;
+        std::copy_n(&c.r, 4, instance.color);
+        instance.uvTransform[0] = material.mainTextureScale.x;
+        instance.uvTransform[1] = material.mainTextureScale.y;
+        instance.uvTransform[2] = material.mainTextureOffset.x;
+        instance.uvTransform[3] = material.mainTextureOffset.y;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, instances_.size() * sizeof(Instance), instances_.data(),
+                 GL_STREAM_DRAW);
+}
+
+void MeshPass::Prepare(const Mat4& viewProjection, Vec3 eye) {
+    const RenderSettings& light = RenderSettings::current();
+    shader_->Use();
+    shader_->Set("uViewProjection", viewProjection);
+    shader_->Set("uEye", eye);
+    shader_->Set("uFogColor", light.fogColor);
+    shader_->Set("uFogDensity", light.fogDensity);
+    shader_->Set("uTexture", 0);
+    shader_->Set("uTowardsSun", -light.sunDirection.normalized());
+    shader_->Set("uSunColor", light.sunColor);
+    shader_->Set("uSkyLight", light.skyLight);
+    shader_->Set("uGroundLight", light.groundLight);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+}
+
+void MeshPass::DrawRun(const Item& first, size_t start, size_t count) {
+    const GpuMeshCache::Entry& mesh = meshes_.Get(first.renderer->mesh);
+    glBindVertexArray(mesh.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (GLuint column = 0; column < 4; ++column)
+        InstanceAttribute(kModelAttribute + column, 4, offsetof(Instance, model) + column * 16,
+                          start);
+    for (GLuint column = 0; column < 3; ++column)
+        InstanceAttribute(kNormalAttribute + column, 3, offsetof(Instance, normal) + column * 12,
+                          start);
+    InstanceAttribute(kColorAttribute, 4, offsetof(Instance, color), start);
+    InstanceAttribute(kUvAttribute, 4, offsetof(Instance, uvTransform), start);
+    glBindTexture(GL_TEXTURE_2D, first.texture);
+    shader_->Set("uLit", first.lit ? 1 : 0);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
+}
+
+void MeshPass::DrawOpaque(const std::vector<MeshRenderer*>& renderers, const Camera& camera,
+                          const Mat4& viewProjection) {
+    std::vector<Item> items = Collect(renderers, camera, false);
+    if (items.empty()) return;
+    auto batch = [](const Item& i) { return std::tie(i.mesh, i.texture, i.lit); };
+    std::sort(items.begin(), items.end(),
+              [&](const Item& a, const Item& b) { return batch(a) < batch(b); });
+    Upload(items);
+    Prepare(viewProjection, camera.transform()->position());
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (size_t start = 0; start < items.size();) {
+        size_t end = start + 1;
+        while (end < items.size() && batch(items[end]) == batch(items[start])) ++end;
+        DrawRun(items[start], start, end - start);
+        start = end;
+    }
+    glBindVertexArray(0);
+}
+
+void MeshPass::DrawTransparent(const std::vector<MeshRenderer*>& renderers, const Camera& camera,
+                               const Mat4& viewProjection) {
+    std::vector<Item> items = Collect(renderers, camera, true);
+    if (items.empty()) return;
+    std::sort(items.begin(), items.end(),
+              [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    Upload(items);
+    Prepare(viewProjection, camera.transform()->position());
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (size_t i = 0; i < items.size(); ++i) DrawRun(items[i], i, 1);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+}  // namespace satchel

@@ -1,0 +1,17 @@
+#pragma once
+// A named loot table, as the content defines it.
+
+#include <string>
+#include <vector>
+
+#include "src/containers/LootItem.h"
+
+namespace satchel {
+
+/// The rows a kind of chest draws its contents from.
+struct LootTable {
+    std::string name;            // what chest builders ask for
+    std::vector<LootItem> rows;  // rows in draw order, every one naming a known item
+};
+
+}  // namespace satchel

@@ -1,0 +1,51 @@
+#include "src/content/StoryCheck.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/io/Files.h"
+#include "engine/story/Story.h"
+
+namespace satchel {
+
+namespace {
+
+std::vector<std::filesystem::path> SortedFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error)) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+void StoryCheck::Run(const std::filesystem::path& storiesFolder,
+                     std::vector<std::string>& problems) {
+    for (const std::filesystem::path& file : SortedFiles(storiesFolder)) {
+        if (file.extension() == ".json") {
+            CheckCompiled(file, problems);
+        } else if (file.extension() == ".ink" &&
+                   !Files::Exists(std::filesystem::path(file).replace_extension(".json"))) {
+            problems.push_back(file.string() + ": no compiled story (.json) beside it");
+        }
+    }
+}
+
+void StoryCheck::CheckCompiled(const std::filesystem::path& file,
+                               std::vector<std::string>& problems) {
+    Result<std::string> text = Files::ReadAll(file);
+    if (!text.Ok()) {
+        problems.push_back(text.Error());
+        return;
+    }
+    std::vector<std::string> lines;
+    story::Story loaded(text.Value(), [&lines](const std::string& line) { lines.push_back(line); });
+    if (!loaded.hasError()) return;
+    std::string reason = lines.empty() ? "the story does not load" : lines.front();
+    problems.push_back(file.string() + ": " + reason);
+}
+
+}  // namespace satchel

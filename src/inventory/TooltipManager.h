@@ -1,0 +1,34 @@
+#pragma once
+// The one tooltip of the interface and the item its buttons act on.
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "src/inventory/ItemData.h"
+
+namespace satchel {
+
+class InventoryItem;
+class ItemTooltip;
+class RectTransform;
+
+/// Opens the tooltip beside a clicked item and closes it again; one live instance.
+class TooltipManager : public Component {
+public:
+    /// The live instance, empty when none exists.
+    static inline Ref<TooltipManager> Instance;
+    /// The tooltip panel.
+    Ref<ItemTooltip> tooltip;
+    /// The item the tooltip's buttons act on, or none.
+    Ref<InventoryItem> itemForTooltipAction;
+
+    /// Fills the tooltip with the kind and places it beside the item's rectangle.
+    void ShowTooltip(std::shared_ptr<const ItemData> data, RectTransform* itemRect);
+    /// Hides the tooltip (stopping a pending show) and forgets the item.
+    void HideTooltip();
+
+    void Awake() override;
+};
+
+}  // namespace satchel
