@@ -16,6 +16,8 @@ using ItemKind = OutputStream::Item::Kind;
 
 constexpr const char* FormatName = "satchel story state";
 constexpr int FormatVersion = 1;
+// Counts and turns a saved state may hold, far below where counting on would overflow.
+constexpr std::int64_t MaxCount = 1 << 30;
 
 const char* KindName(CallFrame::Kind kind) {
     switch (kind) {
@@ -125,7 +127,9 @@ std::vector<int> StateSerializer::ReadCounts(const json& table, int unset) const
         if (!program.Resolve(path, program.root, container) || container.container->countSlot < 0) {
             throw std::runtime_error("no counted container at '" + path + "'");
         }
-        counts[container.container->countSlot] = ValueCodec::Int(count, "the count of " + path);
+        // Room to count on for as long as any game runs.
+        counts[container.container->countSlot] = static_cast<int>(
+            ValueCodec::WholeNumber(count, unset, MaxCount, "the count of " + path));
     }
     return counts;
 }
@@ -177,7 +181,8 @@ bool StateSerializer::Read(const json& saved, StoryState& state, std::string& er
             return false;
         }
         StoryState read;
-        read.turnIndex = ValueCodec::Int(saved.at("turnIndex"), "turnIndex");
+        read.turnIndex = static_cast<int>(
+            ValueCodec::WholeNumber(saved.at("turnIndex"), 0, MaxCount, "turnIndex"));
         read.storySeed = ValueCodec::Int(saved.at("storySeed"), "storySeed");
         read.previousRandom = ValueCodec::Int(saved.at("previousRandom"), "previousRandom");
         read.stoppedSafely = saved.at("stoppedSafely").get<bool>();

@@ -48,7 +48,8 @@ std::optional<Value> DecodeObject(const nlohmann::json& json, const StoryProgram
     }
     if (json.contains("^var")) {
         return Value(
-            Value::VariablePointer{json.at("^var").get<std::string>(), json.value("ci", -1)});
+            Value::VariablePointer{json.at("^var").get<std::string>(),
+                                   json.contains("ci") ? ValueCodec::Int(json.at("ci"), "\"ci\"") : -1});
     }
     if (json.contains("list")) return DecodeList(json, program, error);
     return std::nullopt;
