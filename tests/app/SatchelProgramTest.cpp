@@ -178,6 +178,19 @@ TEST_F(SatchelProgramTest, FailuresExitNonZeroWithOneLine) {
     }
 }
 
+TEST_F(SatchelProgramTest, APreviousLogThatCannotBeKeptIsReportedAndAddedTo) {
+    fs::create_directories(folder / "data" / "satchel.log.1" / "in-the-way");
+    std::ofstream(folder / "data" / "satchel.log") << "I the previous run\n";
+    ProgramRun run = Satchel("--headless --frames 1");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find("W cannot keep the previous log as"), std::string::npos)
+        << run.errors;
+    std::ifstream log(folder / "data" / "satchel.log");
+    std::string first;
+    std::getline(log, first);
+    EXPECT_EQ(first, "I the previous run");
+}
+
 TEST_F(SatchelProgramTest, AReadOnlyDataFolderIsReportedAtStart) {
     fs::create_directories(folder / "data");
     fs::permissions(folder / "data", fs::perms::owner_read | fs::perms::owner_exec |
