@@ -56,6 +56,10 @@ struct BrokenContentCase {
     std::vector<std::string> problems;  // "{dir}" stands for the folder checked
 };
 
+void PrintTo(const BrokenContentCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BrokenContentTest : public ::testing::TestWithParam<BrokenContentCase> {
 protected:
     void SetUp() override {
