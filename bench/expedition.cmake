@@ -2,7 +2,7 @@
 # time from starting the program to its first frame.
 satchel_bench(bench_expedition
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/expedition_frame.cpp ${CMAKE_CURRENT_LIST_DIR}/cold_start.cpp
-  DEPS scenes game engine_render engine_ui)
+  DEPS scenes game engine_render_gl engine_ui)
 target_compile_definitions(bench_expedition PRIVATE
   SATCHEL_BENCH_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
   SATCHEL_BENCH_PROGRAM="$<TARGET_FILE:satchel>")

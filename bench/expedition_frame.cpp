@@ -14,7 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/text/FontSet.h"
 #include "engine/ui/CanvasFonts.h"

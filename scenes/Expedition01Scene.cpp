@@ -2,10 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSettings.h"
-#include "scenes/Expedition01Hud.h"
+#include "scenes/Expedition01Range.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PersistentBundle.h"
 #include "src/maze/UnifiedMazeGenerator.h"
+#include "src/player/PlayerController.h"
 #include "src/props/DeadEndPlacer.h"
 
 namespace satchel {
@@ -62,10 +63,10 @@ void SetTheLight() {
 
 void BuildExpedition01Scene() {
     SetTheLight();
-    BuildPersistentBundle();
+    PlayerController* player = BuildPersistentBundle();
     UnifiedMazeGenerator* maze = BuildMaze();
+    KeepMinimapOver(*player, *maze);
     PlaceSafeBox(maze);
-    BuildExpedition01Hud();
     BuildExpedition01WeaponRange(maze);
 }
 

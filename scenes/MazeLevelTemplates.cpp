@@ -37,16 +37,6 @@ MeshRenderer* Part(PrimitiveType type, const char* name, Transform* parent, Vec3
     return renderer;
 }
 
-// The chest component every lootable template carries, filled from a loot table.
-ChestController* AddChest(GameObject* object, const char* lootTable, std::int32_t minItems,
-                          std::int32_t maxItems) {
-    auto* chest = object->AddComponent<ChestController>();
-    chest->lootTable = GameContent::LootTables().RowsOf(lootTable);
-    chest->minItems = minItems;
-    chest->maxItems = maxItems;
-    return chest;
-}
-
 // A built-in shape scaled and moved within its object, so that the parts of a block are drawn
 // by the block's own object instead of children of their own: thousands of blocks make a
 // level, and every object costs to build and tear down. Normals of axis-aligned faces stay
@@ -65,6 +55,16 @@ void Draw(GameObject* object, std::shared_ptr<const Mesh> mesh,
     auto* renderer = object->AddComponent<MeshRenderer>();
     renderer->mesh = std::move(mesh);
     renderer->SetSharedMaterial(material);
+}
+
+// The chest component every lootable template carries, filled from a loot table.
+ChestController* AddChest(GameObject* object, const char* lootTable, std::int32_t minItems,
+                          std::int32_t maxItems) {
+    auto* chest = object->AddComponent<ChestController>();
+    chest->lootTable = GameContent::LootTables().RowsOf(lootTable);
+    chest->minItems = minItems;
+    chest->maxItems = maxItems;
+    return chest;
 }
 
 // A flat icon above the walls, seen only from the minimap camera.
@@ -175,10 +175,26 @@ Template Chest() {
     });
 }
 
+// A keypad of twelve keys under a small green display, on the safe box's door.
+void Keypad(Transform* door) {
+    static const auto base = Shared(Color::FromBytes(30, 32, 38));
+    static const auto key = Shared(Color::FromBytes(188, 192, 200));
+    static const auto screen = Shared(Color::FromBytes(90, 230, 140), Shading::Unlit);
+    Part(PrimitiveType::Cube, "Keypad", door, {0.13f, -0.04f, 0.295f}, {0.13f, 0.2f, 0.012f}, base);
+    Part(PrimitiveType::Cube, "Display", door, {0.13f, 0.035f, 0.302f}, {0.1f, 0.03f, 0.004f},
+         screen);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 3; ++column)
+            Part(PrimitiveType::Cube, "Key", door,
+                 {0.095f + column * 0.035f, -0.01f - row * 0.035f, 0.302f},
+                 {0.024f, 0.024f, 0.008f}, key);
+    }
+}
+
 Template SafeBox(std::string password) {
-    static const auto steel = Shared(Color::FromBytes(88, 96, 108));
-    static const auto dark = Shared(Color::FromBytes(36, 40, 48));
-    static const auto keys = Shared(Color::FromBytes(120, 220, 150), Shading::Unlit);
+    static const auto steel = Shared(Color::FromBytes(112, 120, 132));
+    static const auto door = Shared(Color::FromBytes(70, 76, 88));
+    static const auto chrome = Shared(Color::FromBytes(200, 204, 210));
     return Template("SafeBox", [password](Transform* parent) {
         auto* safe = GameObject::Create("SafeBox", parent);
         safe->tag = "Chest";
@@ -187,15 +203,14 @@ Template SafeBox(std::string password) {
         box->SetSize({0.6f, 0.8f, 0.55f});
         Part(PrimitiveType::Cube, "Body", safe->transform(), {0, -0.12f, 0}, {0.6f, 0.76f, 0.55f},
              steel);
-        // The door and its keypad face forward: the side the safe box is used from.
+        // The door, its dial and its keypad face forward: the side the safe box is used from.
         Part(PrimitiveType::Cube, "Door", safe->transform(), {0, -0.12f, 0.28f},
-             {0.5f, 0.64f, 0.02f}, dark);
-        Part(PrimitiveType::Cube, "Keypad", safe->transform(), {0.14f, -0.02f, 0.295f},
-             {0.12f, 0.16f, 0.015f}, keys);
-        Part(PrimitiveType::Cylinder, "Handle", safe->transform(), {-0.1f, -0.12f, 0.3f},
-             {0.1f, 0.02f, 0.1f}, steel)
+             {0.52f, 0.66f, 0.02f}, door);
+        Part(PrimitiveType::Cylinder, "Dial", safe->transform(), {-0.1f, -0.12f, 0.3f},
+             {0.12f, 0.02f, 0.12f}, chrome)
             ->transform()
             ->SetLocalEulerAngles({90, 0, 0});
+        Keypad(safe->transform());
         ChestController* chest = AddChest(safe, "SafeBox", 2, 3);
         chest->isSafeBox = true;
         chest->safeBoxPassword = password;

@@ -65,7 +65,10 @@ std::array<Stroke, 7> SegmentStrokes(int w, int h, int t) {
 }
 
 bool InDigit(char digit, int x, int y, int w, int h, int t) {
-    if (digit < '0' || digit > '9' || x < 0 || y < 0 || x >= w || y >= h) return false;
+    if (digit < '0' || digit > '9') return false;
+    // A one is a single stroke: drawn in the middle of its box rather than at the right.
+    if (digit == '1') x += (w - t) / 2;
+    if (x < 0 || y < 0 || x >= w || y >= h) return false;
     std::array<Stroke, 7> strokes = SegmentStrokes(w, h, t);
     for (int i = 0; i < 7; ++i) {
         const Stroke& s = strokes[i];

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/core/ObjectStorage.h"
+#include "engine/core/ObjectStorageAllocator.h"
 
 namespace satchel {
 
@@ -31,8 +32,8 @@ public:
     static void* operator new(std::size_t size, std::align_val_t alignment) {
         return ::operator new(size, alignment);
     }
-    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) {
-        ::operator delete(memory, size, alignment);
+    static void operator delete(void* memory, std::align_val_t alignment) {
+        ::operator delete(memory, alignment);
     }
 
     /// True until the object is destroyed.

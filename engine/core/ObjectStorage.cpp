@@ -46,7 +46,7 @@ void ObjectStorage::Release(void* memory, std::size_t size) {
     if (Pooled(size)) {
         ThePools().For(size).Release(memory);
     } else {
-        ::operator delete(memory, size);
+        ::operator delete(memory);
     }
 }
 

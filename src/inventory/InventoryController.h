@@ -130,6 +130,7 @@ private:
     std::vector<Ref<GridInteract>> grids_;
     Vec2 pointerPosition_;
     int pointerId_ = -1;
+    bool dragging_ = false;      // between a drag's start and its end event
     bool pointerKnown_ = false;  // a drag event has told where the pointer is
     bool carried_ = false;       // an item made by a developer key, following the mouse
 };

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)items.Parse(text, "items.json", problems);
     satchel::story::Story story(StoryWithState(), [](const std::string&) {});
     if (story.LoadState(text)) {
-        while (story.canContinue()) (void)story.Continue();
+        for (int line = 0; line < 64 && story.canContinue(); ++line) (void)story.Continue();
     }
     return 0;
 }

@@ -1,5 +1,5 @@
-// Loads arbitrary bytes as a compiled story and plays it: every line, every choice in turn, with
-// a bound on the turns so that a story that loops forever still ends the run.
+// Loads arbitrary bytes as a compiled story and plays it: its lines and every choice in turn,
+// with a bound on the turns and on the lines of each, since a story may rightly go on forever.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,10 +9,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     constexpr int Turns = 64;
+    constexpr int LinesPerTurn = 64;
     std::string text(reinterpret_cast<const char*>(data), size);
     satchel::story::Story story(text, [](const std::string&) {});
     for (int turn = 0; turn < Turns && !story.hasError(); ++turn) {
-        while (story.canContinue()) (void)story.Continue();
+        for (int line = 0; line < LinesPerTurn && story.canContinue(); ++line) {
+            (void)story.Continue();
+        }
         if (story.currentChoices().empty()) break;
         story.ChooseChoiceIndex(turn % static_cast<int>(story.currentChoices().size()));
     }

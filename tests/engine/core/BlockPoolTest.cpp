@@ -17,6 +17,7 @@ TEST(BlockPoolTest, HandsOutDistinctAlignedBlocksAcrossChunksAndReusesReleasedOn
     BlockPool pool(40, 4);
     EXPECT_EQ(pool.blockSize(), 48u);
     std::vector<void*> blocks;
+    blocks.reserve(10);
     for (int i = 0; i < 10; ++i) blocks.push_back(pool.Allocate());
     EXPECT_EQ(std::set<void*>(blocks.begin(), blocks.end()).size(), blocks.size());
     for (void* block : blocks) {

@@ -95,11 +95,16 @@ TEST_F(PlayerStatsTest, NegativeDamageHealsButNotPastTheMaximum) {
 }
 
 struct HealCase {
+    const char* name;
     int startHealth;
     int amount;
     int expectedHealth;
     bool raises;
 };
+
+void PrintTo(const HealCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PlayerStatsHealTest : public PlayerStatsTest,
                             public ::testing::WithParamInterface<HealCase> {};
@@ -115,10 +120,11 @@ TEST_P(PlayerStatsHealTest, HealsOnlyALivingPlayerBelowFullHealth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, PlayerStatsHealTest,
-                         ::testing::Values(HealCase{60, 5, 60, false},   // full: nothing
-                                           HealCase{0, 5, 0, false},     // dead: no revival
-                                           HealCase{30, 100, 60, true},  // capped at maximum
-                                           HealCase{30, 5, 35, true}));
+                         ::testing::Values(HealCase{"AtFullHealth", 60, 5, 60, false},
+                                           HealCase{"DeadStaysDead", 0, 5, 0, false},
+                                           HealCase{"CappedAtTheMaximum", 30, 100, 60, true},
+                                           HealCase{"Ordinary", 30, 5, 35, true}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(PlayerStatsTest, SetHealthClampsAndRevivesWithoutADeathCheck) {
     stats->TakeDamage(60);

@@ -161,6 +161,17 @@ TEST_F(InventoryControllerTest, ANewDragDropsTheOldItemFirstSoStartsAndEndsAlter
     EXPECT_EQ(drags, (std::vector<std::string>{"start", "end", "start", "end"}));
 }
 
+TEST_F(InventoryControllerTest, AnItemDestroyedInTheHandStillEndsItsDrag) {
+    InventoryItem* coin = PlaceNew("Coin", 1, 1, 0, 0);
+    Press(CentreOf(*coin));
+    MoveTo(CellCentre(*chest, 0, 0));
+    Destroy(coin->gameObject());
+    runner.Step(2);
+    EXPECT_EQ(drags, (std::vector<std::string>{"start", "end"}));
+    Release();
+    EXPECT_EQ(drags.size(), 2u);
+}
+
 // ---- the pointer ----
 
 TEST_F(InventoryControllerTest, AShortTapOpensTheTooltipAndALongPressDoesNot) {
