@@ -26,6 +26,11 @@ LootTableLibrary& LoadedLootTables() {
     return tables;
 }
 
+std::vector<std::shared_ptr<const StoryAsset>>& LoadedStories() {
+    static std::vector<std::shared_ptr<const StoryAsset>> stories;
+    return stories;
+}
+
 }  // namespace
 
 // Files are loaded in the order their names are resolved: later ones refer to earlier ones.
@@ -43,7 +48,9 @@ void GameContent::Load(const std::filesystem::path& assetsFolder,
     std::filesystem::path lootFile = assetsFolder / "loot-tables.json";
     LoadedLootTables() =
         LootTableLoader(LoadedItems().database).Load(lootFile, lootFile.string(), problems);
-    StoryCheck::Run(assetsFolder / "stories", problems);
+    LoadedStories().clear();
+    for (StoryAsset& story : StoryCheck::Run(assetsFolder / "stories", problems))
+        LoadedStories().push_back(std::make_shared<const StoryAsset>(std::move(story)));
 }
 
 const ItemCatalogue& GameContent::Items() {
@@ -56,6 +63,13 @@ const std::vector<LoadoutEntry>& GameContent::Loadout() {
 
 const LootTableLibrary& GameContent::LootTables() {
     return LoadedLootTables();
+}
+
+std::shared_ptr<const StoryAsset> GameContent::Story(const std::string& name) {
+    for (const auto& story : LoadedStories()) {
+        if (story->name == name) return story;
+    }
+    return nullptr;
 }
 
 }  // namespace satchel
