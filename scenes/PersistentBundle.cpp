@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenArea.h"
 #include "engine/ui/Button.h"
+#include "scenes/ContainerPanelsBuilder.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PlayerCanvasBuilder.h"
 #include "scenes/RunInterfaceBuilder.h"
@@ -161,6 +162,7 @@ void BuildAvatar() {
     controller->miniMapObject = minimap;
     controller->scenesToShowMinimap = std::vector<std::string>{"Expedition01"};
     PlayerCanvasParts parts = BuildPlayerCanvas();
+    BuildContainerPanels(parts);
     WireInterface(*controller, parts);
     BuildRunInterface(*controller, parts);
     // A continued run gets its backpack from the save, not the new game's loadout.

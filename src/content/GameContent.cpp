@@ -27,6 +27,11 @@ LootTableLibrary& LoadedLootTables() {
     return tables;
 }
 
+std::vector<std::shared_ptr<const StoryAsset>>& LoadedStories() {
+    static std::vector<std::shared_ptr<const StoryAsset>> stories;
+    return stories;
+}
+
 QuestPools& LoadedQuests() {
     static QuestPools quests;
     return quests;
@@ -52,7 +57,9 @@ void GameContent::Load(const std::filesystem::path& assetsFolder,
     std::filesystem::path questFile = assetsFolder / "quests.json";
     LoadedQuests() = QuestPoolLoader(LoadedItems().database, LoadedLootTables())
                          .Load(questFile, questFile.string(), problems);
-    StoryCheck::Run(assetsFolder / "stories", problems);
+    LoadedStories().clear();
+    for (StoryAsset& story : StoryCheck::Run(assetsFolder / "stories", problems))
+        LoadedStories().push_back(std::make_shared<const StoryAsset>(std::move(story)));
 }
 
 const ItemCatalogue& GameContent::Items() {
@@ -65,6 +72,13 @@ const std::vector<LoadoutEntry>& GameContent::Loadout() {
 
 const LootTableLibrary& GameContent::LootTables() {
     return LoadedLootTables();
+}
+
+std::shared_ptr<const StoryAsset> GameContent::Story(const std::string& name) {
+    for (const auto& story : LoadedStories()) {
+        if (story->name == name) return story;
+    }
+    return nullptr;
 }
 
 const QuestPools& GameContent::Quests() {

@@ -56,6 +56,10 @@ struct BrokenContentCase {
     std::vector<std::string> problems;  // "{dir}" stands for the folder checked
 };
 
+void PrintTo(const BrokenContentCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BrokenContentTest : public ::testing::TestWithParam<BrokenContentCase> {
 protected:
     void SetUp() override {
@@ -209,16 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
                                         text.substr(0, text.find("\"items\"")) + "\"items\": []}");
                               WriteText(f / "loadout.json", "{ \"items\": [] }");
                               WriteText(f / "loot-tables.json", "{ \"lootTables\": [] }");
+                              WriteText(f / "quests.json", "{ \"easy\": [], \"hard\": [] }");
                           },
-                          // The quests still name their items, so each one is reported too.
                           {"field 'items' in {dir}/items.json at the top level: the catalogue is "
                            "empty",
-                           "field 'item' in {dir}/quests.json at easy[0].requirements[0]: unknown "
-                           "item 'Coin'",
-                           "field 'item' in {dir}/quests.json at hard[0].requirements[0]: unknown "
-                           "item 'Box'",
-                           "field 'item' in {dir}/quests.json at hard[0].requirements[1]: unknown "
-                           "item 'Coin'"}},
+                           "field 'easy' in {dir}/quests.json at the top level: empty"}},
         BrokenContentCase{"LoadoutIsAPipe",
                           [](const fs::path& f) {
                               fs::remove(f / "loadout.json");
@@ -256,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        "backpack)")}},
         BrokenContentCase{"QuestAsksForWhatNoChestHolds",
                           [](const fs::path& f) {
-                              Edit(f / "quests.json", "\"item\": \"Box\"", "\"item\": \"Pistol\"");
+                              Edit(f / "quests.json", "\"item\": \"Box\"",
+                                   "\"item\": \"Pistol\"");
                           },
                           {"field 'item' in {dir}/quests.json at hard[0].requirements[0]: no loot "
                            "table yields 'Pistol'"}},
