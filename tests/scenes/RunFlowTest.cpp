@@ -191,5 +191,119 @@ TEST_F(RunFlowTest, ADamagedSaveFallsBackToThePreviousCopy) {
     EXPECT_EQ(Carried(), packed);
 }
 
+TEST_F(RunFlowTest, ExtractionShowsTheSettlementPanelAndReturnsHome) {
+    StartNewGame();
+    DepartTo("Expedition01Destination");
+    ASSERT_TRUE(ArriveIn("Expedition01"));
+    PlayerStats::Instance->TakeDamage(10);
+    SceneTrigger* exit = FindObjectOfType<SceneTrigger>();
+    ASSERT_TRUE(exit && exit->isShowSettlementPanelAndToBasement);
+    exit->ActivateTrigger();
+    runner.Step();
+    ASSERT_TRUE(Shown("SettlementPanel"));
+    EXPECT_NE(GameObject::Find("SettlementPanel")->GetComponentInChildren<Text>()->text(), "");
+    Click("SettlementConfirmButton");
+    ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap"));
+    EXPECT_FALSE(Shown("SettlementPanel"));
+    EXPECT_EQ(PlayerStats::Instance->CurrentHealth(), PlayerStats::Instance->MaxHealth());
+    EXPECT_EQ(SaveFile()["currentLocationId"], 1);
+}
+
+TEST_F(RunFlowTest, DeathShowsTheDeathPanelAndReturnsHomeWithTheBackpackOfAnOrdinaryMap) {
+    StartNewGame();
+    DepartTo("Expedition01Destination");
+    ASSERT_TRUE(ArriveIn("Expedition01"));
+    const std::vector<std::string> packed = Carried();
+    PlayerStats::Instance->TakeDamage(PlayerStats::Instance->MaxHealth());
+    runner.Step();
+    ASSERT_TRUE(Shown("DeathPanel"));
+    Click("DeathConfirmButton");
+    ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap"));
+    EXPECT_EQ(Carried(), packed);
+    EXPECT_EQ(PlayerStats::Instance->CurrentHealth(), PlayerStats::Instance->MaxHealth());
+}
+
+TEST_F(RunFlowTest, AQuestBoughtOutLetsThePlayerSleepAndTheCalendarMovesToTheNextDay) {
+    StartNewGame();
+    PlayerStats::Instance->AddMoney(10000);
+    Click("SleepButton");
+    EXPECT_TRUE(Shown("WarningPanel"));
+    Click("WarningCloseButton");
+    runner.RunFor(0.6f);
+    Click("QuestButton");
+    Click("AcceptQuestButton");
+    Click("ConfirmQuestButton");
+    runner.RunFor(0.6f);
+    ASSERT_TRUE(DailyQuestManager::Instance->hasAcceptedQuestToday);
+    Click("BuyoutQuestButton");
+    Click("QuestCloseButton");
+    runner.RunFor(0.6f);
+    Click("SleepButton");
+    ASSERT_TRUE(Shown("DaySummaryPanel"));
+    Click("SummaryCloseButton");
+    ASSERT_TRUE(runner.RunUntil([] { return Scene() == "DayPastScene"; }, 2.0f));
+    auto* calendar = FindObjectOfType<DayPastSceneController>();
+    ASSERT_TRUE(calendar);
+    // Held on day 1, glided, held on day 2: the marker ends on the new day's cell.
+    runner.RunFor(calendar->lookDuration + calendar->moveDuration + 0.1f);
+    EXPECT_LT(Vec3::Distance(calendar->dayMarker->transform()->position(),
+                             calendar->GetDayPose(2).position),
+              0.01f);
+    ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap"));
+    EXPECT_EQ(TimeManager::Instance->CurrentDay(), 2);
+    EXPECT_EQ(SaveFile()["currentDay"], 2);
+    EXPECT_FALSE(Shown("FinalSettlementPanel"));
+}
+
+TEST_F(RunFlowTest, SleepingThroughDay29OpensTheSettlementOnDay30) {
+    StartNewGame();
+    TimeManager::Instance->currentDay = 29;
+    DailyQuestManager& quests = *DailyQuestManager::Instance;
+    quests.AcceptQuest(quests.todaysOfferedQuests.front());
+    PlayerStats::Instance->AddMoney(10000);
+    quests.CompleteQuestWithBuyout(quests.todaysOfferedQuests.front());
+    Click("SleepButton");
+    Click("SummaryCloseButton");
+    ASSERT_TRUE(runner.RunUntil([] { return Scene() == "DayPastScene"; }, 2.0f));
+    ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap", 5.0f));
+    EXPECT_TRUE(Log::ContainsAny("Day 30 已超出二月最后一天 (29)"));
+    ASSERT_TRUE(Shown("FinalSettlementPanel"));
+    EXPECT_NE(GameObject::Find("ScoreText")->GetComponent<Text>()->text().find("最终评分"),
+              std::string::npos);
+}
+
+TEST_F(RunFlowTest, TheSafeBoxKeepsEachPageInItsOwnFile) {
+    StartNewGame();
+    Click("SafeBoxButton");
+    runner.Step(2);
+    auto* grid = GameObject::Find("SafeBoxGrid")->GetComponent<ItemGrid>();
+    auto store = [&](const char* name) {
+        GameObject* object = Instantiate(InventoryItemTemplate::Create(), grid->transform());
+        auto* item = object->GetComponent<InventoryItem>();
+        item->Set(GameContent::Items().database.GetItemByName(name));
+        InventoryItem* overlap = nullptr;
+        ASSERT_TRUE(grid->PlaceItem(*item, 0, 0, overlap));
+    };
+    store("金条");
+    Click("SafeBoxPage2");
+    runner.Step(2);
+    EXPECT_EQ(grid->GetItem(0, 0), nullptr);
+    store("银项链");
+    Click("SafeBoxCloseButton");
+    runner.RunFor(0.6f);
+    EXPECT_FALSE(Shown("SafeBoxPanel"));
+    auto page = [&](int index) {
+        std::ifstream in(folder.Path() / ("safebox-data-page" + std::to_string(index) + ".json"));
+        return nlohmann::json::parse(in).dump();
+    };
+    EXPECT_NE(page(0).find("金条"), std::string::npos);
+    EXPECT_NE(page(1).find("银项链"), std::string::npos);
+    Click("SafeBoxButton");
+    Click("SafeBoxPage1");
+    runner.Step(2);
+    ASSERT_NE(grid->GetItem(0, 0), nullptr);
+    EXPECT_EQ(grid->GetItem(0, 0)->data->itemName, "金条");
+}
+
 }  // namespace
 }  // namespace satchel
