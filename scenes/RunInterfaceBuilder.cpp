@@ -68,7 +68,7 @@ OutcomePanel BuildOutcomePanel(const char* name, Transform* parent, const char* 
 CanvasGroup* BuildHurtFlash(Transform* screen) {
     RectTransform* area = WidgetKit::Stretch("HurtFlash", screen);
     Image* veil = area->gameObject()->AddComponent<Image>();
-    veil->color = Color::FromBytes(200, 20, 16, 110);
+    veil->color = Color::FromBytes(200, 20, 16, 80);
     veil->raycastTarget = false;
     auto* group = area->gameObject()->AddComponent<CanvasGroup>();
     group->alpha = 0.0f;
