@@ -47,9 +47,9 @@ std::optional<Value> DecodeObject(const nlohmann::json& json, const StoryProgram
         return Value(Value::DivertTarget{target});
     }
     if (json.contains("^var")) {
-        return Value(
-            Value::VariablePointer{json.at("^var").get<std::string>(),
-                                   json.contains("ci") ? ValueCodec::Int(json.at("ci"), "\"ci\"") : -1});
+        return Value(Value::VariablePointer{
+            json.at("^var").get<std::string>(),
+            json.contains("ci") ? ValueCodec::Int(json.at("ci"), "\"ci\"") : -1});
     }
     if (json.contains("list")) return DecodeList(json, program, error);
     return std::nullopt;
