@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include <algorithm>
 #include <iostream>
 #include <vector>
 
@@ -102,11 +103,16 @@ void Program::OpenDisplay() {
     std::string error;
     RenderSystem& renderer = RenderSystem::Get();
     std::string noWindow;
-    if (!renderer.Open(settings, error) && settings.kind == DisplayKind::Window) {
+    // Frames no one looks at are drawn without multisampling; it would only cost time.
+    auto samples = [this](DisplayKind kind) {
+        return kind == DisplayKind::Window || TakesScreenshots() ? 4 : 0;
+    };
+    if (!renderer.Open(settings, error, samples(settings.kind)) &&
+        settings.kind == DisplayKind::Window) {
         noWindow = "no window (" + error + "): ";
         settings.kind = DisplayKind::Offscreen;
         error.clear();
-        renderer.Open(settings, error);
+        renderer.Open(settings, error, samples(settings.kind));
     }
     // One line says what the run got instead of a window; it is paced like one all the same.
     if (!renderer.hasGraphics()) {
@@ -118,6 +124,21 @@ void Program::OpenDisplay() {
     } else {
         Log::Info("rendering with " + renderer.display()->Describe());
     }
+    if (renderer.hasGraphics()) {
+        int samples = renderer.samples();
+        Log::Info(samples > 0
+                      ? "frames are drawn with " + std::to_string(samples) + "× multisampling"
+                      : std::string("frames are drawn without multisampling"));
+    }
+}
+
+bool Program::TakesScreenshots() const {
+    if (!options_.screenshot.empty()) return true;
+    if (!script_) return false;
+    const auto& commands = script_->commands();
+    return std::any_of(commands.begin(), commands.end(), [](const InputCommand& command) {
+        return command.kind == InputCommand::Kind::Screenshot;
+    });
 }
 
 bool Program::LoadFirstScene() {

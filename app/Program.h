@@ -35,6 +35,8 @@ private:
     /// Loads the game's content; false (each problem reported) when any file is broken.
     bool LoadContent() const;
     void OpenDisplay();
+    /// True when the run writes a picture (--screenshot or a script's screenshot command).
+    bool TakesScreenshots() const;
     bool LoadFirstScene();
     bool LoadInputScript();
     void PlayInputScript(GameLoop& loop);

@@ -1,5 +1,5 @@
-// One frame of the world over a level of inert blocks with a few components that update:
-// the object model's own cost per frame, no physics, tweens or drawing.
+// The world's object model on its own, no physics, tweens or drawing: one frame over a level
+// of inert blocks with a few components that update, and making and tearing down a level.
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +52,20 @@ void BM_WorldFrame(benchmark::State& state) {
     ResetEngineState();
 }
 BENCHMARK(BM_WorldFrame)->Arg(15)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// Making a level's objects and components, and tearing them down again: what object
+// storage costs, without any game rule.
+void BM_BuildAndTearDownLevel(benchmark::State& state) {
+    ResetEngineState();
+    int side = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        BuildLevel(side);
+        World::Get().WakePending();
+        ResetEngineState();
+    }
+    state.SetItemsProcessed(state.iterations() * side * side);
+}
+BENCHMARK(BM_BuildAndTearDownLevel)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -22,14 +21,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "scenes/UiBuilder.h"
+#include "src/game/WidgetKit.h"
 
 namespace satchel {
 
 namespace {
 
-using UiBuilder::Fill;
-using UiBuilder::Label;
+using WidgetKit::At;
+using WidgetKit::Fill;
+using WidgetKit::Label;
 
 // The maze section on show, nearest row first: '#' wall, '.' corridor, 'C' a chest in a
 // dead end, 'o' a cell of the lit path to the exit.
@@ -51,10 +51,7 @@ constexpr std::array<const char*, 13> kMaze = {
 
 constexpr Color kDusk = Color::FromBytes(22, 26, 38);
 constexpr Color kPathGlow = Color::FromBytes(110, 230, 210);
-constexpr Color kGold = Color::FromBytes(232, 190, 104);
 constexpr Color kPanel = Color::FromBytes(12, 14, 22, 215);
-constexpr Color kPale = Color::FromBytes(214, 216, 224);
-constexpr Color kDim = Color::FromBytes(140, 146, 160);
 constexpr float kWallHeight = 1.1f;
 // The minimap's corner of the screen, as fractions of it.
 // The minimap hangs in the top-right corner, whatever the screen's shape.
@@ -181,47 +178,44 @@ void BuildCameras() {
 }
 
 void BuildStartButton(Transform* panel) {
-    Image* face = Fill("StartButton", panel, {120, 250}, {440, 104}, kGold);
-    face->raycastTarget = true;
-    auto* button = face->gameObject()->AddComponent<Button>();
-    button->onClick.Subscribe([] {
-        Log::Info("[Demonstration] 开始远征");
-        SceneManager::LoadScene("Expedition01");
-    });
-    Text* words = Label("Label", face->transform(), {0, 0}, {440, 104}, "开始远征", 46,
-                        Color::FromBytes(34, 26, 16));
-    words->SetAlignment(TextAnchor::MiddleCenter);
-    words->SetFontStyle(Text::FontStyle::Bold);
+    WidgetKit::TextButton(
+        "StartButton", panel, At({120, 250}, {440, 104}), "开始远征", UiTheme::primaryButton,
+        [] {
+            Log::Info("[Demonstration] 开始远征");
+            SceneManager::LoadScene("Expedition01");
+        },
+        46);
 }
 
 // A thin frame around the minimap's corner of the screen.
 void BuildMinimapFrame(Transform* canvas) {
     const float edge = 4.0f;
-    Rect area = kMinimapArea.Normalized();
-    Vec2 screen = Screen::size();
-    Vec2 low = Vec2::Scale(area.min(), screen);
-    Vec2 size = Vec2::Scale(area.size(), screen);
-    RectTransform* corner = UiBuilder::Box("MinimapCorner", canvas, low, size);
-    UiBuilder::Frame("MinimapFrame", corner, {0, 0}, size, edge, kGold);
-    Text* caption = Label("MinimapCaption", corner, {0, -52}, {size.x, 40}, "迷宫地图", 28, kPale);
-    caption->SetAlignment(TextAnchor::MiddleCenter);
-    corner->SetAnchorsKeepingPlace({1, 1}, {1, 1});
+    // The frame reaches `edge` beyond the map on every side; the map hangs on its top-right.
+    const Vec2 outline{2 * edge, 2 * edge};
+    Transform* frame = WidgetKit::Box(
+        "MinimapFrame", canvas,
+        {kMinimapArea.anchor, kMinimapArea.offset + outline * 0.5f, kMinimapArea.size + outline});
+    WidgetKit::Rim(frame, kMinimapArea.size + outline, edge, UiTheme::accent);
+    Label("MinimapCaption", frame, {WidgetKit::kBottomLeft, {0, -52}, {kMinimapArea.size.x, 40}},
+          "迷宫地图", UiTheme::caption, TextAnchor::MiddleCenter);
 }
 
 void BuildTitleCard() {
     Canvas* titleCanvas = Canvas::Create("TitleCanvas");
     titleCanvas->fitsSafeArea = true;  // the minimap's frame hangs on the safe area, as its camera
     Transform* canvas = titleCanvas->transform();
-    Transform* panel = Fill("Panel", canvas, {0, 0}, {760, 1080}, kPanel)->transform();
-    Fill("Accent", panel, {756, 0}, {4, 1080}, kGold.WithAlpha(0.8f));
-    Text* title = Label("Title", panel, {108, 640}, {620, 300}, "背包", 210, kGold);
-    title->SetFontStyle(Text::FontStyle::Bold);
-    Label("Subtitle", panel, {120, 560}, {600, 70}, "迷宫远征 · 三十天", 52, kPale);
-    Text* pitch = Label("Pitch", panel, {120, 420}, {540, 120},
-                        "深入迷宫，搜刮宝箱，击退怪物，在第三十天结束前满载而归。", 32, kDim);
+    Transform* panel = Fill("Panel", canvas, At({0, 0}, {760, 1080}), kPanel)->transform();
+    Fill("Accent", panel, At({756, 0}, {4, 1080}), UiTheme::accent.WithAlpha(0.8f));
+    Label("Title", panel, At({108, 640}, {620, 300}), "背包", {210, UiTheme::accent, true});
+    Label("Subtitle", panel, At({120, 560}, {600, 70}), "迷宫远征 · 三十天", {52, UiTheme::words});
+    Text* pitch = Label("Pitch", panel, At({120, 420}, {540, 120}),
+                        "深入迷宫，搜刮宝箱，击退怪物，在第三十天结束前满载而归。",
+                        {34, UiTheme::quietWords});
+    pitch->SetAlignment(TextAnchor::UpperLeft);
     pitch->SetLineSpacing(1.25f);
     BuildStartButton(panel);
-    Label("Keys", panel, {120, 60}, {600, 40}, "F11 全屏　·　F3 帧时间", 26, kDim);
+    Label("Keys", panel, At({120, 60}, {600, 40}), "F11 全屏　·　F3 帧时间",
+          {UiTheme::minimumTextSize, UiTheme::quietWords});
     BuildMinimapFrame(canvas);
 }
 

@@ -2,10 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSettings.h"
-#include "scenes/Expedition01Hud.h"
+#include "scenes/Expedition01Range.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PersistentBundle.h"
 #include "src/maze/UnifiedMazeGenerator.h"
+#include "src/player/PlayerController.h"
 #include "src/props/DeadEndPlacer.h"
 
 namespace satchel {
@@ -33,11 +34,17 @@ UnifiedMazeGenerator* BuildMaze() {
     return maze;
 }
 
-// The map's one safe box, in the dead end nearest to the entrance.
-void PlaceSafeBox(UnifiedMazeGenerator* maze) {
-    auto* placer = GameObject::Create("SafeBoxPlacer")->AddComponent<DeadEndPlacer>();
+void PlaceInDeadEnd(UnifiedMazeGenerator* maze, const char* name, Template what) {
+    auto* placer = GameObject::Create(name)->AddComponent<DeadEndPlacer>();
     placer->maze = maze;
-    placer->objectTemplate = MazeLevelTemplates::SafeBox(kSafeBoxPassword);
+    placer->objectTemplate = std::move(what);
+}
+
+// The map's one safe box in the dead end nearest to the entrance, and its code on a note
+// pinned in the next free dead end.
+void PlaceSafeBox(UnifiedMazeGenerator* maze) {
+    PlaceInDeadEnd(maze, "SafeBoxPlacer", MazeLevelTemplates::SafeBox(kSafeBoxPassword));
+    PlaceInDeadEnd(maze, "CodeNotePlacer", MazeLevelTemplates::CodeNote(kSafeBoxPassword));
 }
 
 // A dim underground light: a low sun for shape, a soft sky so that shaded walls still read,
@@ -56,10 +63,10 @@ void SetTheLight() {
 
 void BuildExpedition01Scene() {
     SetTheLight();
-    BuildPersistentBundle();
+    PlayerController* player = BuildPersistentBundle();
     UnifiedMazeGenerator* maze = BuildMaze();
+    KeepMinimapOver(*player, *maze);
     PlaceSafeBox(maze);
-    BuildExpedition01Hud();
     BuildExpedition01WeaponRange(maze);
 }
 

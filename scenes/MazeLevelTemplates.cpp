@@ -175,10 +175,26 @@ Template Chest() {
     });
 }
 
+// A keypad of twelve keys under a small green display, on the safe box's door.
+void Keypad(Transform* door) {
+    static const auto base = Shared(Color::FromBytes(30, 32, 38));
+    static const auto key = Shared(Color::FromBytes(188, 192, 200));
+    static const auto screen = Shared(Color::FromBytes(90, 230, 140), Shading::Unlit);
+    Part(PrimitiveType::Cube, "Keypad", door, {0.13f, -0.04f, 0.295f}, {0.13f, 0.2f, 0.012f}, base);
+    Part(PrimitiveType::Cube, "Display", door, {0.13f, 0.035f, 0.302f}, {0.1f, 0.03f, 0.004f},
+         screen);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 3; ++column)
+            Part(PrimitiveType::Cube, "Key", door,
+                 {0.095f + column * 0.035f, -0.01f - row * 0.035f, 0.302f},
+                 {0.024f, 0.024f, 0.008f}, key);
+    }
+}
+
 Template SafeBox(std::string password) {
-    static const auto steel = Shared(Color::FromBytes(88, 96, 108));
-    static const auto dark = Shared(Color::FromBytes(36, 40, 48));
-    static const auto keys = Shared(Color::FromBytes(120, 220, 150), Shading::Unlit);
+    static const auto steel = Shared(Color::FromBytes(112, 120, 132));
+    static const auto door = Shared(Color::FromBytes(70, 76, 88));
+    static const auto chrome = Shared(Color::FromBytes(200, 204, 210));
     return Template("SafeBox", [password](Transform* parent) {
         auto* safe = GameObject::Create("SafeBox", parent);
         safe->tag = "Chest";
@@ -187,20 +203,32 @@ Template SafeBox(std::string password) {
         box->SetSize({0.6f, 0.8f, 0.55f});
         Part(PrimitiveType::Cube, "Body", safe->transform(), {0, -0.12f, 0}, {0.6f, 0.76f, 0.55f},
              steel);
-        // The door and its keypad face forward: the side the safe box is used from.
+        // The door, its dial and its keypad face forward: the side the safe box is used from.
         Part(PrimitiveType::Cube, "Door", safe->transform(), {0, -0.12f, 0.28f},
-             {0.5f, 0.64f, 0.02f}, dark);
-        Part(PrimitiveType::Cube, "Keypad", safe->transform(), {0.14f, -0.02f, 0.295f},
-             {0.12f, 0.16f, 0.015f}, keys);
-        Part(PrimitiveType::Cylinder, "Handle", safe->transform(), {-0.1f, -0.12f, 0.3f},
-             {0.1f, 0.02f, 0.1f}, steel)
+             {0.52f, 0.66f, 0.02f}, door);
+        Part(PrimitiveType::Cylinder, "Dial", safe->transform(), {-0.1f, -0.12f, 0.3f},
+             {0.12f, 0.02f, 0.12f}, chrome)
             ->transform()
             ->SetLocalEulerAngles({90, 0, 0});
+        Keypad(safe->transform());
         ChestController* chest = AddChest(safe, "SafeBox", 2, 3);
         chest->isSafeBox = true;
         chest->safeBoxPassword = password;
         MinimapIcon(safe->transform(), Color::FromBytes(150, 200, 255), 0.45f);
         return safe;
+    });
+}
+
+Template CodeNote(std::string code) {
+    return Template("CodeNote", [code](Transform* parent) {
+        auto paper = Material::Create(Color::white(), Shading::Unlit);
+        paper->mainTexture = SurfaceTextures::CodeNote(code);
+        auto* note = GameObject::Create("CodeNote", parent);
+        // Facing out of the dead end, a hair in front of the wall behind it.
+        MeshRenderer* sheet = Part(PrimitiveType::Quad, "Paper", note->transform(),
+                                   {0, 0.32f, -0.47f}, {0.5f, 0.19f, 1}, paper);
+        sheet->transform()->SetLocalEulerAngles({0, 180, 0});
+        return note;
     });
 }
 

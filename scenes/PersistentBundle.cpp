@@ -1,17 +1,25 @@
 #include "scenes/PersistentBundle.h"
 
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenArea.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "scenes/MazeLevelTemplates.h"
-#include "scenes/UiBuilder.h"
+#include "scenes/PlayerCanvasBuilder.h"
+#include "scenes/ShotEffects.h"
+#include "src/content/GameContent.h"
+#include "src/game/PlayerCanvas.h"
 #include "src/game/PlayerStats.h"
+#include "src/inventory/InventoryItemTemplate.h"
+#include "src/inventory/ItemGrid.h"
+#include "src/inventory/StartingLoadout.h"
+#include "src/maze/UnifiedMazeGenerator.h"
 #include "src/player/PlayerController.h"
+#include "src/player/WeaponUI.h"
 #include "src/props/TopDownFollow.h"
 
 namespace satchel {
@@ -84,41 +92,59 @@ GameObject* BuildMinimap(Transform* avatar) {
     return minimap;
 }
 
-// The phone-style movement pad: a cross of steps with the two turns above it.
-GameObject* BuildMoveInterface(Transform* canvas, PlayerController* controller) {
-    constexpr Color kFace = Color::FromBytes(20, 24, 36, 185);
-    constexpr float kSize = 150.0f;
-    constexpr float kGap = 12.0f;
-    RectTransform* pad =
-        UiBuilder::Box("MoveInterface", canvas, {60, 50}, {3 * kSize + 2 * kGap, 4 * kSize});
+// Each named button calls one of the avatar's actions, as long as the avatar exists.
+void WireButtons(PlayerController* controller, const PlayerCanvas& canvas) {
     Ref<PlayerController> avatar(controller);
-    auto act = [avatar](void (PlayerController::*move)()) {
-        return [avatar, move] {
-            if (avatar) (avatar.get()->*move)();
-        };
+    auto wire = [&avatar](const Ref<Button>& button, void (PlayerController::*action)()) {
+        button->onClick.Subscribe(*button, [avatar, action] {
+            if (avatar) (avatar.get()->*action)();
+        });
     };
-    const float step = kSize + kGap;
-    UiBuilder::SymbolButton("StepForward", pad, {step, step * 1.3f}, {kSize, kSize}, "↑", "前进",
-                            kFace, act(&PlayerController::MoveForward));
-    UiBuilder::SymbolButton("StepBack", pad, {step, 0}, {kSize, kSize}, "↓", "后退", kFace,
-                            act(&PlayerController::MoveBackward));
-    UiBuilder::SymbolButton("StepLeft", pad, {0, step * 0.65f}, {kSize, kSize}, "←", "左移", kFace,
-                            act(&PlayerController::MoveLeft));
-    UiBuilder::SymbolButton("StepRight", pad, {2 * step, step * 0.65f}, {kSize, kSize}, "→", "右移",
-                            kFace, act(&PlayerController::MoveRight));
-    UiBuilder::SymbolButton("TurnLeft", pad, {0, step * 2.3f}, {kSize, kSize * 0.8f}, "↺", "左转",
-                            kFace, act(&PlayerController::RotateLeft));
-    UiBuilder::SymbolButton("TurnRight", pad, {2 * step, step * 2.3f}, {kSize, kSize * 0.8f}, "↻",
-                            "右转", kFace, act(&PlayerController::RotateRight));
-    return pad->gameObject();
+    wire(canvas.stepForward, &PlayerController::MoveForward);
+    wire(canvas.stepBack, &PlayerController::MoveBackward);
+    wire(canvas.stepLeft, &PlayerController::MoveLeft);
+    wire(canvas.stepRight, &PlayerController::MoveRight);
+    wire(canvas.turnLeft, &PlayerController::RotateLeft);
+    wire(canvas.turnRight, &PlayerController::RotateRight);
+    wire(canvas.useButton, &PlayerController::Use);
+    wire(canvas.fireButton, &PlayerController::FireWeapon);
+    wire(canvas.reloadButton, &PlayerController::ReloadFromBackpack);
+    wire(canvas.backpackButton, &PlayerController::ToggleBackpack);
+    wire(canvas.backpackCloseButton, &PlayerController::CloseBackpack);
 }
 
-// The player's interface, kept across scenes.
-Transform* BuildPlayerCanvas() {
-    Canvas* canvas = Canvas::Create("PlayerCanvaAllCollect", 10);
-    canvas->fitsSafeArea = true;
-    DontDestroyOnLoad(canvas->gameObject());
-    return canvas->transform();
+Transform* WeaponHolderOf(PlayerController& player) {
+    Transform* eye = player.transform()->Find("Main Camera");
+    GameObject* holder = GameObject::Create("WeaponHolder", eye ? eye : player.transform());
+    // Low on the right, turned a little inwards so the side of the weapon shows.
+    holder->transform()->SetLocalPosition({0.13f, -0.12f, 0.42f});
+    holder->transform()->SetLocalEulerAngles({0, -8, 0});
+    return holder->transform();
+}
+
+void WireInterface(PlayerController& player, const PlayerCanvasParts& parts) {
+    const PlayerCanvas& canvas = *parts.canvas;
+    player.moveInterface = canvas.moveInterface;
+    player.PackageInHomeIsShowToPlayer = canvas.backpackPanel;
+    player.packageCloseButton = canvas.backpackClose;
+    player.panelStack = canvas.panels;
+    player.weaponSlotGrid = parts.weaponSlot;
+    player.inventoryGrids = {parts.pack, parts.chestRig};
+    player.weaponUI = parts.ammoDisplay;
+    player.weaponHolder = WeaponHolderOf(player);
+    player.bulletTrailTemplate = ShotEffects::Trail();
+    player.shootingLayerMask =
+        Layers::DefaultRaycastMask & ~(1u << MazeLevelTemplates::MinimapLayer);
+    WireButtons(&player, canvas);
+}
+
+// What the player sets off with on a new game.
+void AddLoadout(Transform* canvas, const PlayerCanvasParts& parts) {
+    auto* loadout = GameObject::Create("StartingLoadout", canvas)->AddComponent<StartingLoadout>();
+    loadout->itemTemplate = InventoryItemTemplate::Create();
+    loadout->itemDatabase = &GameContent::Items().database;
+    loadout->grids = {parts.weaponSlot, parts.chestRig, parts.pack};
+    loadout->entries = GameContent::Loadout();
 }
 
 void BuildAvatar() {
@@ -130,16 +156,30 @@ void BuildAvatar() {
     auto* controller = avatar->AddComponent<PlayerController>();
     GameObject* minimap = BuildMinimap(avatar->transform());
     DontDestroyOnLoad(minimap);
-    controller->moveInterface = BuildMoveInterface(BuildPlayerCanvas(), controller);
     controller->miniMapObject = minimap;
     controller->scenesToShowMinimap = std::vector<std::string>{"Expedition01"};
+    PlayerCanvasParts parts = BuildPlayerCanvas();
+    WireInterface(*controller, parts);
+    AddLoadout(parts.canvas->transform(), parts);
 }
 
 }  // namespace
 
-void BuildPersistentBundle() {
+PlayerController* BuildPersistentBundle() {
     if (!PlayerStats::Instance) GameObject::Create("PlayerStats")->AddComponent<PlayerStats>();
     if (!FindObjectOfType<PlayerController>(true)) BuildAvatar();
+    return FindObjectOfType<PlayerController>(true);
+}
+
+void KeepMinimapOver(const PlayerController& player, const UnifiedMazeGenerator& maze) {
+    if (!player.miniMapObject) return;
+    auto* view = player.miniMapObject->GetComponentInChildren<TopDownFollow>(true);
+    if (!view) return;
+    Vec3 low = maze.GridToWorldPosition({0, 0});
+    Vec3 high = maze.GridToWorldPosition({maze.width - 1, maze.height - 1});
+    float half = maze.cellSize * 0.5f;
+    view->bounds =
+        Rect{low.x - half, low.z - half, high.x - low.x + 2 * half, high.z - low.z + 2 * half};
 }
 
 }  // namespace satchel

@@ -3,7 +3,13 @@
 
 namespace satchel {
 
-/// Builds the avatar (with its eye camera and minimap) and the statistics holder.
-void BuildPersistentBundle();
+class PlayerController;
+class UnifiedMazeGenerator;
+
+/// Builds the statistics holder and, on the first call, the avatar (eye camera, minimap) with
+/// the player canvas wired to it and the starting loadout. Returns the avatar.
+PlayerController* BuildPersistentBundle();
+/// Keeps the avatar's minimap inside the maze, so the map never shows empty space beyond it.
+void KeepMinimapOver(const PlayerController& player, const UnifiedMazeGenerator& maze);
 
 }  // namespace satchel

@@ -1,6 +1,7 @@
 #include "scenes/SurfaceTextures.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -43,7 +44,67 @@ int EdgeDistance(int x, int y, int blockWidth, int blockHeight) {
     return std::min(dx, dy);
 }
 
+// The lit segments of each digit, bit i for segment i: top, upper right, lower right,
+// bottom, lower left, upper left, middle.
+constexpr std::uint8_t kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+
+struct Stroke {
+    int x, y, width, height;  // in the digit's own box, y down
+};
+
+// The segment rectangles of a digit box of `w` × `h` with strokes `t` thick.
+std::array<Stroke, 7> SegmentStrokes(int w, int h, int t) {
+    int mid = (h - t) / 2;
+    return {{{0, 0, w, t},
+             {w - t, 0, t, mid + t},
+             {w - t, mid, t, h - mid},
+             {0, h - t, w, t},
+             {0, mid, t, h - mid},
+             {0, 0, t, mid + t},
+             {0, mid, w, t}}};
+}
+
+bool InDigit(char digit, int x, int y, int w, int h, int t) {
+    if (digit < '0' || digit > '9') return false;
+    // A one is a single stroke: drawn in the middle of its box rather than at the right.
+    if (digit == '1') x += (w - t) / 2;
+    if (x < 0 || y < 0 || x >= w || y >= h) return false;
+    std::array<Stroke, 7> strokes = SegmentStrokes(w, h, t);
+    for (int i = 0; i < 7; ++i) {
+        const Stroke& s = strokes[i];
+        if ((kSegments[digit - '0'] >> i & 1) && x >= s.x && x < s.x + s.width && y >= s.y &&
+            y < s.y + s.height)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+std::shared_ptr<Texture> CodeNote(std::string_view digits) {
+    constexpr int kWidth = 256;
+    constexpr int kHeight = 96;
+    constexpr int kDigitWidth = 28;
+    constexpr int kDigitHeight = 52;
+    constexpr int kStroke = 6;
+    constexpr int kPitch = 38;
+    const int left =
+        (kWidth - static_cast<int>(digits.size()) * kPitch + (kPitch - kDigitWidth)) / 2;
+    const int top = (kHeight - kDigitHeight) / 2;
+    PixelBuffer pixels(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            int column = (x - left) / kPitch;
+            bool ink = x >= left && column < static_cast<int>(digits.size()) &&
+                       InDigit(digits[column], (x - left) % kPitch, y - top, kDigitWidth,
+                               kDigitHeight, kStroke);
+            float paper = 0.86f + 0.08f * Noise(x / 3, y / 3, 7) - (y % 24 == 0 ? 0.12f : 0.0f);
+            float shade = ink ? 0.18f + 0.1f * Noise(x, y, 8) : paper;
+            pixels.Set(x, y, {Channel(shade), Channel(shade * 0.96f), Channel(shade * 0.84f), 255});
+        }
+    }
+    return std::make_shared<Texture>(std::move(pixels));
+}
 
 std::shared_ptr<Texture> StoneBlocks() {
     static const auto texture = Paint([](int x, int y) {

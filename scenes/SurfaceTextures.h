@@ -2,6 +2,7 @@
 // Surface pictures for the maze, drawn from code so that no art files are needed.
 
 #include <memory>
+#include <string_view>
 
 namespace satchel {
 
@@ -14,6 +15,8 @@ namespace SurfaceTextures {
 std::shared_ptr<Texture> StoneBlocks();
 /// Worn square flagstones for floors.
 std::shared_ptr<Texture> Flagstones();
+/// A scrap of paper with digits written on it in thick strokes, for codes found in a level.
+std::shared_ptr<Texture> CodeNote(std::string_view digits);
 
 }  // namespace SurfaceTextures
 

@@ -7,6 +7,8 @@ namespace satchel {
 GameObject::GameObject(std::string name_, std::unique_ptr<Transform> transform)
     : name(std::move(name_)), transform_(transform.get()) {
     transform->owner_ = this;
+    // Room for the transform and the few components most objects have, in one allocation.
+    components_.reserve(4);
     components_.push_back(std::move(transform));
 }
 

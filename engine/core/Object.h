@@ -1,7 +1,12 @@
 #pragma once
 // The base of everything that lives in a scene and can be destroyed.
 
+#include <cstddef>
 #include <memory>
+#include <new>
+
+#include "engine/core/ObjectStorage.h"
+#include "engine/core/ObjectStorageAllocator.h"
 
 namespace satchel {
 
@@ -18,6 +23,19 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
+    // Game objects and components live in ObjectStorage's pools; over-aligned types, which
+    // the pools do not serve, use the ordinary aligned allocator.
+    static void* operator new(std::size_t size) { return ObjectStorage::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) {
+        ObjectStorage::Release(memory, size);
+    }
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* memory, std::align_val_t alignment) {
+        ::operator delete(memory, alignment);
+    }
+
     /// True until the object is destroyed.
     bool alive() const { return life_->alive; }
     /// The token Refs share with this object.
@@ -27,7 +45,8 @@ protected:
     void MarkDestroyed() { life_->alive = false; }
 
 private:
-    std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+    std::shared_ptr<LifeToken> life_ =
+        std::allocate_shared<LifeToken>(ObjectStorageAllocator<LifeToken>());
 };
 
 }  // namespace satchel

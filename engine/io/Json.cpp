@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/io/Files.h"
+#include "engine/io/PrintableText.h"
 
 namespace satchel {
 
@@ -80,7 +81,7 @@ Failure MalformedAt(std::string_view text, std::string_view sourceName, size_t b
     TextPosition position = PositionOf(text, std::max<size_t>(byte, 1));
     return Failure{std::string(sourceName) + ": malformed JSON at line " +
                    std::to_string(position.line) + ", column " + std::to_string(position.column) +
-                   ": " + std::string(DescriptionOf(error.what()))};
+                   ": " + PrintableText::Of(DescriptionOf(error.what()))};
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Vec3.h"
-#include "engine/physics/Bounds.h"
 #include "engine/physics/CellTable.h"
 
 namespace satchel {

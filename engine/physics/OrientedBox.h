@@ -4,9 +4,9 @@
 #include <array>
 #include <optional>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
-#include "engine/physics/Bounds.h"
 
 namespace satchel {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Vec3.h"
-#include "engine/physics/Bounds.h"
 #include "engine/physics/ColliderGrid.h"
 #include "engine/physics/OrientedBox.h"
 #include "engine/physics/RaycastHit.h"

@@ -36,6 +36,8 @@ public:
     /// Whether the scene's light falls on it.
     Shading shading = Shading::Lit;
 
+    /// Equal when every setting is (the same texture object, not an equal picture).
+    bool operator==(const Material&) const = default;
     /// True when the surface is drawn see-through.
     bool transparent() const { return color.a < 1.0f; }
 };

@@ -33,7 +33,11 @@ Mesh BuildPrimitive(PrimitiveType type) {
 }  // namespace
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
-    : vertices_(std::move(vertices)), indices_(std::move(indices)), id_(NextMeshId()) {}
+    : vertices_(std::move(vertices)), indices_(std::move(indices)), id_(NextMeshId()) {
+    if (vertices_.empty()) return;
+    bounds_ = {vertices_[0].position, vertices_[0].position};
+    for (const Vertex& v : vertices_) bounds_ = bounds_.Union({v.position, v.position});
+}
 
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
     static std::array<std::shared_ptr<const Mesh>, 5> built;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 
@@ -41,11 +42,14 @@ public:
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     /// Tells meshes apart for the GPU cache (never reused within a run).
     std::uint64_t id() const { return id_; }
+    /// The box around every vertex, in the mesh's own space.
+    const Bounds& bounds() const { return bounds_; }
 
 private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::uint64_t id_;
+    Bounds bounds_;
 };
 
 }  // namespace satchel

@@ -54,6 +54,17 @@ const Mat4& MeshRenderer::normalToWorld() const {
     return normalToWorld_;
 }
 
+const Bounds& MeshRenderer::worldBounds() const {
+    std::uint64_t version = transform()->worldVersion();
+    if (version != boundsVersion_ || mesh.get() != boundsMesh_) {
+        Bounds local = mesh ? mesh->bounds() : Bounds{};
+        worldBounds_ = local.Transformed(localToWorld());
+        boundsVersion_ = version;
+        boundsMesh_ = mesh.get();
+    }
+    return worldBounds_;
+}
+
 void MeshRenderer::RefreshMatrices() const {
     const Transform* t = transform();
     std::uint64_t version = t->worldVersion();

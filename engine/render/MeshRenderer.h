@@ -39,6 +39,9 @@ public:
     const Mat4& localToWorld() const;
     /// The matrix that turns normals into world space (inverse transpose of localToWorld).
     const Mat4& normalToWorld() const;
+    /// The box around the mesh in world space (empty at the object's place without a mesh),
+    /// recomputed only after the transform moved or the mesh changed.
+    const Bounds& worldBounds() const;
 
     /// Joins the renderers that draw.
     void OnEnable() override;
@@ -53,6 +56,9 @@ private:
     mutable Mat4 localToWorld_;
     mutable Mat4 normalToWorld_;
     mutable std::uint64_t matrixVersion_ = ~std::uint64_t{0};
+    mutable Bounds worldBounds_;
+    mutable std::uint64_t boundsVersion_ = ~std::uint64_t{0};
+    mutable const Mesh* boundsMesh_ = nullptr;  // the mesh the bounds were taken of
 };
 
 }  // namespace satchel

@@ -16,18 +16,20 @@ struct Instruction {
         EnterContainer,  // child
         PushValue,       // value: pushed while evaluating, printed otherwise
         Glue,
-        Divert,            // target; conditional
-        DivertToVariable,  // name; conditional
-        CallFunction,      // target
-        CallTunnel,        // target
-        CallExternal,      // name, target (the story's own function of that name, may be null)
-        ReadVariable,      // name, slot (global) or value (list item of that name)
-        AssignGlobal,      // name, slot, reassign
-        AssignTemp,        // name, reassign
-        ReadCount,         // target
-        ChoicePoint,       // target, flags
-        LegacyTag,         // name (the tag text)
-        CallNative,        // native
+        Divert,                // target; conditional
+        DivertToVariable,      // name; conditional
+        CallFunction,          // target
+        CallTunnel,            // target
+        CallVariableFunction,  // name, slot: the function the variable's divert target names
+        CallVariableTunnel,    // name, slot: the tunnel the variable's divert target names
+        CallExternal,          // name, target (the story's own function of that name, may be null)
+        ReadVariable,          // name, slot (global) or value (list item of that name)
+        AssignGlobal,          // name, slot, reassign
+        AssignTemp,            // name, reassign
+        ReadCount,             // target
+        ChoicePoint,           // target, flags
+        LegacyTag,             // name (the tag text)
+        CallNative,            // native
         BeginEvaluation,
         EndEvaluation,
         Output,

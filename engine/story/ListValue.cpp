@@ -77,10 +77,18 @@ const ListCatalog::Item* ListValue::MaxItem() const {
     return members.empty() ? nullptr : members.back();
 }
 
-ListValue ListValue::Shifted(int steps) const {
+ListValue ListValue::Shifted(std::int64_t steps) const {
     ListValue result;
     for (const Item* item : members) {
-        if (const Item* moved = item->origin->ItemWithValue(item->value + steps)) result.Add(moved);
+        std::int64_t value = 0;
+        // Past the range of item values no item can be found.
+        if (__builtin_add_overflow(item->value, steps, &value) ||
+            value != static_cast<int>(value)) {
+            continue;
+        }
+        if (const Item* moved = item->origin->ItemWithValue(static_cast<int>(value))) {
+            result.Add(moved);
+        }
     }
     return result.WithOriginsOf(*this, *this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A list value: a set of list items, each from one of the story's list definitions.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ public:
     /// The item with the highest value, or null when empty.
     const Item* MaxItem() const;
     /// Every item moved by `steps` values inside its own list; items that do not exist drop out.
-    ListValue Shifted(int steps) const;
+    ListValue Shifted(std::int64_t steps) const;
     /// Every item of the lists this one belongs to.
     ListValue All() const;
     /// The items of those lists that are not present.

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "engine/story/StoryLimits.h"
 
 namespace satchel::story {
 
@@ -165,7 +169,47 @@ bool ApplyNumeric(F function, T a, T b, Value& result) {
     }
 }
 
+bool Overflow(F function, std::int64_t a, std::int64_t b, std::string& error) {
+    error = "integer overflow in " + std::to_string(a) + " " + SymbolOf(function) + " " +
+            std::to_string(b);
+    return false;
+}
+
+// A whole double as an integer, when one holds it (2^63 itself does not).
+std::optional<std::int64_t> WholeToInt(double whole) {
+    constexpr double Limit = 9223372036854775808.0;
+    if (!(whole >= -Limit && whole < Limit)) return std::nullopt;
+    return static_cast<std::int64_t>(whole);
+}
+
+// Integers have 64 bits here; results beyond them (the reference player would go on with
+// inexact doubles) stop the story instead of wrapping around.
+bool ApplyCheckedInt(F function, std::int64_t a, std::int64_t b, Value& result,
+                     std::string& error) {
+    std::int64_t exact = 0;
+    bool overflow = false;
+    switch (function) {
+        case F::Add:
+            overflow = __builtin_add_overflow(a, b, &exact);
+            break;
+        case F::Subtract:
+            overflow = __builtin_sub_overflow(a, b, &exact);
+            break;
+        case F::Multiply:
+            overflow = __builtin_mul_overflow(a, b, &exact);
+            break;
+        default:
+            return false;
+    }
+    if (overflow) return Overflow(function, a, b, error);
+    result = exact;
+    return true;
+}
+
 bool ApplyInt(F function, std::int64_t a, std::int64_t b, Value& result, std::string& error) {
+    if (function == F::Add || function == F::Subtract || function == F::Multiply) {
+        return ApplyCheckedInt(function, a, b, result, error);
+    }
     if (ApplyNumeric(function, a, b, result)) return true;
     switch (function) {
         case F::Divide:
@@ -174,12 +218,22 @@ bool ApplyInt(F function, std::int64_t a, std::int64_t b, Value& result, std::st
                 error = "division by zero";
                 return false;
             }
+            if (b == -1 && function == F::Modulo) {
+                result = std::int64_t{0};  // what every remainder by -1 is
+                return true;
+            }
+            if (b == -1 && a == std::numeric_limits<std::int64_t>::min()) {
+                return Overflow(function, a, b, error);  // the one quotient that does not fit
+            }
             result = function == F::Divide ? FloorDivide(a, b) : a % b;
             return true;
-        case F::Pow:
-            result =
-                static_cast<std::int64_t>(std::pow(static_cast<double>(a), static_cast<double>(b)));
+        case F::Pow: {
+            std::optional<std::int64_t> power =
+                WholeToInt(std::pow(static_cast<double>(a), static_cast<double>(b)));
+            if (!power) return Overflow(function, a, b, error);
+            result = *power;
             return true;
+        }
         default:
             return Unsupported(function, Value(a), nullptr, error);
     }
@@ -206,6 +260,11 @@ bool ApplyString(F function, const std::string& a, const std::string& b, Value& 
                  std::string& error) {
     switch (function) {
         case F::Add:
+            if (a.size() + b.size() > StoryLimits::MaxStringBytes) {
+                error = "a string longer than " + std::to_string(StoryLimits::MaxStringBytes) +
+                        " bytes";
+                return false;
+            }
             result = a + b;
             return true;
         case F::Equal:
@@ -323,17 +382,27 @@ bool ApplyUnary(F function, const Value& a, Value& result, std::string& error) {
     const bool isFloat = a.Is(Type::Float);
     switch (function) {
         case F::Negate:
-            result = isFloat ? Value(-a.AsFloat()) : Value(-ToInt(a));
-            return true;
+            if (isFloat) {
+                result = -a.AsFloat();
+                return true;
+            }
+            return ApplyCheckedInt(F::Subtract, 0, ToInt(a), result, error);
         case F::Floor:
             result = std::floor(ToFloat(a));
             return true;
         case F::Ceiling:
             result = std::ceil(ToFloat(a));
             return true;
-        case F::Int:
-            result = isFloat ? static_cast<std::int64_t>(std::floor(a.AsFloat())) : ToInt(a);
+        case F::Int: {
+            std::optional<std::int64_t> whole =
+                isFloat ? WholeToInt(std::floor(a.AsFloat())) : ToInt(a);
+            if (!whole) {
+                error = "INT of " + a.ToText() + " does not fit an integer";
+                return false;
+            }
+            result = *whole;
             return true;
+        }
         case F::Float:
             result = ToFloat(a);
             return true;
@@ -356,7 +425,12 @@ bool ApplyBinary(F function, const Value& a, const Value& b, Value& result, std:
             return ApplyLists(function, a.AsList(), b.AsList(), result, error);
         if (a.Is(Type::List) && b.Is(Type::Int) &&
             (function == F::Add || function == F::Subtract)) {
-            const auto steps = static_cast<int>(function == F::Add ? b.AsInt() : -b.AsInt());
+            std::int64_t steps = b.AsInt();
+            // Shifting down by the lowest integer moves every item out of reach, as the largest
+            // shift up does.
+            if (function == F::Subtract && __builtin_sub_overflow(0, b.AsInt(), &steps)) {
+                steps = std::numeric_limits<std::int64_t>::max();
+            }
             result = a.AsList().Shifted(steps);
             return true;
         }

@@ -68,7 +68,9 @@ Position StateSerializer::ReadPosition(const json& value) const {
 Value StateSerializer::ReadValue(const json& value) const {
     std::string error;
     std::optional<Value> decoded = ValueCodec::Decode(value, program, program.root, error);
-    if (!decoded) throw std::runtime_error(error.empty() ? "not a value: " + value.dump() : error);
+    if (!decoded)
+        throw std::runtime_error(error.empty() ? "not a value: " + ValueCodec::Excerpt(value)
+                                               : error);
     return std::move(*decoded);
 }
 

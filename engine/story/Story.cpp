@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/story/StateSerializer.h"
+#include "engine/story/StoryLimits.h"
 #include "engine/story/StoryLoader.h"
 #include "engine/story/StoryMachine.h"
 
@@ -167,6 +168,9 @@ bool Story::LoadState(const std::string& jsonText) {
     }
     const nlohmann::json saved = nlohmann::json::parse(jsonText, nullptr, false);
     std::string error = saved.is_discarded() ? "not JSON" : "";
+    if (error.empty() && StoryLimits::NestingOf(saved) > StoryLimits::MaxNesting) {
+        error = "nested more than " + std::to_string(StoryLimits::MaxNesting) + " levels deep";
+    }
     StoryState state;
     if (error.empty() && StateSerializer(*program).Read(saved, state, error)) {
         machine->state = std::move(state);

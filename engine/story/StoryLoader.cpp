@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "engine/story/StoryLimits.h"
 #include "engine/story/ValueCodec.h"
 
 namespace satchel::story {
@@ -100,6 +101,12 @@ std::unique_ptr<StoryProgram> StoryLoader::Load(const std::string& jsonText, std
         error = std::string("bad JSON: ") + e.what();
         return nullptr;
     }
+    // The loader walks the story recursively; a bound on the depth bounds its stack.
+    if (StoryLimits::NestingOf(document) > StoryLimits::MaxNesting) {
+        error = "the story is nested more than " + std::to_string(StoryLimits::MaxNesting) +
+                " levels deep";
+        return nullptr;
+    }
     auto program = std::make_unique<StoryProgram>();
     StoryLoader loader(*program);
     try {
@@ -119,8 +126,9 @@ bool StoryLoader::LoadRoot(const nlohmann::json& document, std::string& error) {
     const auto& version = document.at("inkVersion");
     if (!version.is_number_integer() || version.get<int>() < OldestInkVersion ||
         version.get<int>() > NewestInkVersion) {
-        error = "inkVersion " + version.dump() + " is not supported (this runtime reads " +
-                std::to_string(OldestInkVersion) + " to " + std::to_string(NewestInkVersion) + ")";
+        error = "inkVersion " + ValueCodec::Excerpt(version) +
+                " is not supported (this runtime reads " + std::to_string(OldestInkVersion) +
+                " to " + std::to_string(NewestInkVersion) + ")";
         return false;
     }
     if (document.contains("listDefs") && !program.lists.Load(document.at("listDefs"), error)) {
@@ -222,11 +230,11 @@ bool StoryLoader::DecodeElement(const nlohmann::json& element, const Container& 
     if (!error.empty()) return false;
     if (element.is_string()) {
         if (DecodeCommand(element.get<std::string>(), instruction)) return true;
-        error = "unknown command " + element.dump();
+        error = "unknown command " + ValueCodec::Excerpt(element);
         return false;
     }
     if (element.is_object()) return DecodeObject(element, holder, instruction, error);
-    error = "unexpected element " + element.dump();
+    error = "unexpected element " + ValueCodec::Excerpt(element);
     return false;
 }
 
@@ -266,9 +274,15 @@ bool StoryLoader::DecodeObject(const nlohmann::json& object, const Container& ho
         return ResolveTarget(instruction.name, holder, instruction.target, error);
     }
     if (object.contains("f()") || object.contains("->t->")) {
-        instruction.op = object.contains("f()") ? Op::CallFunction : Op::CallTunnel;
-        return ResolveTarget(text(object.contains("f()") ? "f()" : "->t->"), holder,
-                             instruction.target, error);
+        const bool function = object.contains("f()");
+        instruction.name = text(function ? "f()" : "->t->");
+        if (object.value("var", false)) {
+            instruction.op = function ? Op::CallVariableFunction : Op::CallVariableTunnel;
+            instruction.slot = program.GlobalSlot(instruction.name);
+            return true;
+        }
+        instruction.op = function ? Op::CallFunction : Op::CallTunnel;
+        return ResolveTarget(instruction.name, holder, instruction.target, error);
     }
     if (object.contains("x()")) {
         instruction.op = Op::CallExternal;
@@ -307,7 +321,7 @@ bool StoryLoader::DecodeObject(const nlohmann::json& object, const Container& ho
         instruction.name = text("#");
         return true;
     }
-    error = "unknown element " + object.dump();
+    error = "unknown element " + ValueCodec::Excerpt(object);
     return false;
 }
 

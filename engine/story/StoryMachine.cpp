@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 #include "engine/story/NativeOperations.h"
 #include "engine/story/ParkMillerRandom.h"
+#include "engine/story/StoryLimits.h"
 
 namespace satchel::story {
 
@@ -19,10 +21,6 @@ constexpr int HasStartContent = 2;
 constexpr int HasChoiceOnlyContent = 4;
 constexpr int IsInvisibleDefault = 8;
 constexpr int OnceOnly = 16;
-
-// Far more than any real line takes; past it the story is stuck in a loop, and a game that
-// waits for its next line would hang.
-constexpr std::int64_t MaxStepsPerLine = 1'000'000;
 
 std::string TrimSpaces(const std::string& text) {
     const auto first = text.find_first_not_of(" \t");
@@ -50,7 +48,10 @@ void StoryMachine::Start() {
     state.lastVisitTurns.assign(program.countedContainers.size(), -1);
     if (program.globalDecl != nullptr) {
         state.threads = {ThreadAt(Normalize(Position{program.globalDecl, 0}))};
-        while (CanContinue()) Step();
+        const auto started = std::chrono::steady_clock::now();
+        for (std::int64_t steps = 0; CanContinue() && WithinBounds(steps, started); ++steps) {
+            Step();
+        }
     }
     state.threads = {ThreadAt(Normalize(Position{program.root, 0}))};
     state.output.Clear();
@@ -68,12 +69,8 @@ std::string StoryMachine::Continue(std::vector<std::string>& tags) {
     state.stoppedSafely = false;
     std::optional<Snapshot> snapshot;
     bool restored = false;
-    for (std::int64_t steps = 0; !failed; ++steps) {
-        if (steps == MaxStepsPerLine) {
-            Fail("no line after " + std::to_string(steps) +
-                 " steps; the story loops without printing");
-            break;
-        }
+    const auto started = std::chrono::steady_clock::now();
+    for (std::int64_t steps = 0; !failed && WithinBounds(steps, started); ++steps) {
         Step();
         if (!failed && state.frame().position.IsNull()) FollowDefaultChoice();
         if (failed) break;
@@ -98,6 +95,30 @@ std::string StoryMachine::Continue(std::vector<std::string>& tags) {
     if (!restored && !failed) CheckRanOut();
     tags = state.output.Tags();
     return state.output.Text();
+}
+
+bool StoryMachine::WithinBounds(std::int64_t steps, std::chrono::steady_clock::time_point started) {
+    using Limits = StoryLimits;
+    if (steps % Limits::StepsBetweenChecks != 0) return true;
+    // A game waiting for its next line would hang; so the count of steps is not enough when
+    // each step gets dearer (a line that keeps growing), and the real time is watched too.
+    const auto spent = std::chrono::steady_clock::now() - started;
+    if (steps >= Limits::MaxStepsPerLine || spent > Limits::MaxTimePerLine) {
+        Fail("no line after " + std::to_string(steps) + " steps (" +
+             std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count()) +
+             " ms); the story loops without printing a line");
+        return false;
+    }
+    if (state.evaluationStack.size() > Limits::MaxEvaluationStack) {
+        Fail("more than " + std::to_string(Limits::MaxEvaluationStack) +
+             " values wait on the evaluation stack");
+        return false;
+    }
+    if (Limits::Weight(state) > Limits::MaxStateBytes) {
+        Fail("the story's state grew past " + std::to_string(Limits::MaxStateBytes >> 20) + " MB");
+        return false;
+    }
+    return true;
 }
 
 StoryMachine::Snapshot StoryMachine::TakeSnapshot() {
@@ -272,17 +293,39 @@ void StoryMachine::Land(Position to) {
 void StoryMachine::ForkIfThreadStarts(Position at) {
     if (!state.forkOnNextDivert) return;
     state.forkOnNextDivert = false;
+    if (state.threads.size() >= StoryLimits::MaxThreads) {
+        Fail("more than " + std::to_string(StoryLimits::MaxThreads) + " threads at once");
+        return;
+    }
     StoryThread fork = state.thread();
     state.frame().position = Position{at.container, at.index + 1};
     state.threads.push_back(std::move(fork));
 }
 
-void StoryMachine::Call(Kind kind, Position target, Position at) {
+std::optional<Position> StoryMachine::DivertTargetIn(const Instruction& instruction) {
+    const Value target = ReadVariable(instruction.name, instruction.slot, Value());
+    if (!target.Is(Value::Type::DivertTarget)) {
+        Fail("variable '" + instruction.name + "' holds no divert target");
+        return std::nullopt;
+    }
+    return target.AsDivertTarget().target;
+}
+
+void StoryMachine::Call(Kind kind, Position target, Position at, bool targetFromValue) {
+    if (state.thread().frames.size() >= StoryLimits::MaxCallDepth) {
+        Fail("more than " + std::to_string(StoryLimits::MaxCallDepth) +
+             " nested tunnel and function calls");
+        return;
+    }
     state.frame().position = Position{at.container, at.index + 1};
     CallFrame frame(kind, Position{});
     frame.outputStart = state.output.size();
     state.thread().frames.push_back(std::move(frame));
-    JumpTo(target);
+    if (targetFromValue) {
+        JumpToValue(target);
+    } else {
+        JumpTo(target);
+    }
 }
 
 void StoryMachine::ReturnFromFunction(bool implicit) {
@@ -424,13 +467,10 @@ void StoryMachine::ExecuteFlow(const Instruction& instruction, Position at) {
             return;
         case Op::DivertToVariable: {
             if (instruction.conditional && !Pop().IsTruthy()) return;
-            const Value target = ReadVariable(instruction.name, instruction.slot, Value());
-            if (!target.Is(Value::Type::DivertTarget)) {
-                Fail("variable '" + instruction.name + "' holds no divert target");
-                return;
-            }
+            const std::optional<Position> target = DivertTargetIn(instruction);
+            if (!target) return;
             ForkIfThreadStarts(at);
-            JumpToValue(target.AsDivertTarget().target);
+            JumpToValue(*target);
             return;
         }
         case Op::CallFunction:
@@ -438,6 +478,13 @@ void StoryMachine::ExecuteFlow(const Instruction& instruction, Position at) {
             return;
         case Op::CallTunnel:
             Call(Kind::Tunnel, instruction.target, at);
+            return;
+        case Op::CallVariableFunction:
+        case Op::CallVariableTunnel:
+            if (const std::optional<Position> target = DivertTargetIn(instruction)) {
+                Call(instruction.op == Op::CallVariableFunction ? Kind::Function : Kind::Tunnel,
+                     *target, at, true);
+            }
             return;
         case Op::CallExternal:
             // The game binds no functions: an external runs the story's own fallback.
@@ -558,6 +605,11 @@ void StoryMachine::ExecuteCounting(const Instruction& instruction, Position at) 
             const std::int64_t count = PopInt();
             const std::int64_t loop = PopInt();
             if (failed || count <= 0) return;
+            // Compiled shuffles count their own elements; a count beyond any story's is broken.
+            if (count > static_cast<std::int64_t>(StoryLimits::MaxEvaluationStack)) {
+                Fail("a shuffle of " + std::to_string(count) + " elements");
+                return;
+            }
             state.evaluationStack.emplace_back(ShuffledIndex(*at.container, count, loop));
             return;
         }
@@ -570,10 +622,13 @@ std::int64_t StoryMachine::ShuffledIndex(const Container& sequence, std::int64_t
                                          std::int64_t loop) const {
     // Seeded by the sequence's path, so each shuffle has its own order, new on each pass.
     const std::string& path = sequence.path;
-    const int hash = std::accumulate(path.begin(), path.end(), 0, [](int sum, char c) {
-        return sum + static_cast<unsigned char>(c);
-    });
-    ParkMillerRandom random(hash + loop / count + state.storySeed);
+    const std::int64_t hash = std::accumulate(
+        path.begin(), path.end(), std::int64_t{0},
+        [](std::int64_t sum, char c) { return sum + static_cast<unsigned char>(c); });
+    // Wraps around rather than overflowing for counts no real story reaches.
+    ParkMillerRandom random(static_cast<std::int64_t>(static_cast<std::uint64_t>(hash) +
+                                                      static_cast<std::uint64_t>(loop / count) +
+                                                      static_cast<std::uint64_t>(state.storySeed)));
     std::vector<std::int64_t> remaining(static_cast<std::size_t>(count));
     std::iota(remaining.begin(), remaining.end(), 0);
     std::int64_t chosen = 0;
@@ -586,7 +641,8 @@ std::int64_t StoryMachine::ShuffledIndex(const Container& sequence, std::int64_t
 }
 
 int StoryMachine::DrawRandom() {
-    state.previousRandom = ParkMillerRandom(state.storySeed + state.previousRandom).Next();
+    state.previousRandom =
+        ParkMillerRandom(std::int64_t{state.storySeed} + state.previousRandom).Next();
     return state.previousRandom;
 }
 
@@ -601,7 +657,18 @@ void StoryMachine::ExecuteRandom(const Instruction& instruction) {
                      " and maximum as " + std::to_string(max) + ". The maximum must be larger");
                 return;
             }
-            state.evaluationStack.emplace_back(min + DrawRandom() % (max - min + 1));
+            // Wider ranges lose precision in the reference player, which refuses them too.
+            constexpr std::uint64_t LargestRange = (std::uint64_t{1} << 53) - 1;
+            const std::uint64_t span =
+                static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
+            if (span >= LargestRange) {
+                Fail(
+                    "RANDOM was called with a range that exceeds the size that ink numbers can "
+                    "use.");
+                return;
+            }
+            state.evaluationStack.emplace_back(
+                min + static_cast<std::int64_t>(DrawRandom() % (span + 1)));
             return;
         }
         case Op::SeedRandom:
@@ -624,7 +691,9 @@ void StoryMachine::ExecuteList(const Instruction& instruction) {
                 Fail("Failed to find LIST called " + name);
                 return;
             }
-            const ListCatalog::Item* item = origin->ItemWithValue(static_cast<int>(value));
+            const ListCatalog::Item* item = value == static_cast<int>(value)
+                                                ? origin->ItemWithValue(static_cast<int>(value))
+                                                : nullptr;
             ListValue list = item ? ListValue(item) : ListValue();
             list.AddOrigin(origin);
             state.evaluationStack.emplace_back(std::move(list));

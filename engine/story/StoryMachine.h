@@ -1,6 +1,8 @@
 #pragma once
 // Runs a loaded story: steps through its content, builds lines and choices.
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,6 +50,7 @@ private:
     };
 
     Snapshot TakeSnapshot();
+    bool WithinBounds(std::int64_t steps, std::chrono::steady_clock::time_point started);
     enum class Lookahead { Keep, Discard, Restore };
 
     void Step();
@@ -69,7 +72,8 @@ private:
     void JumpToValue(Position target);
     void Land(Position to);
     void ForkIfThreadStarts(Position at);
-    void Call(CallFrame::Kind kind, Position target, Position at);
+    void Call(CallFrame::Kind kind, Position target, Position at, bool targetFromValue = false);
+    std::optional<Position> DivertTargetIn(const Instruction& instruction);
     void ReturnFromFunction(bool implicit);
     void ReturnFromTunnel();
     void Done();

@@ -25,7 +25,7 @@ std::optional<Value> DecodeList(const nlohmann::json& json, const StoryProgram& 
             originName.is_string() ? program.lists.FindOrigin(originName.get<std::string>())
                                    : nullptr;
         if (origin == nullptr) {
-            error = "unknown list " + originName.dump();
+            error = "unknown list " + ValueCodec::Excerpt(originName);
             return std::nullopt;
         }
         list.AddOrigin(origin);
@@ -78,7 +78,7 @@ std::optional<Value> ValueCodec::Decode(const nlohmann::json& json, const StoryP
                 return std::nullopt;
         }
     } catch (const nlohmann::json::exception& e) {
-        error = std::string("malformed value ") + json.dump() + ": " + e.what();
+        error = std::string("malformed value ") + ValueCodec::Excerpt(json) + ": " + e.what();
         return std::nullopt;
     }
 }
@@ -113,6 +113,13 @@ nlohmann::json ValueCodec::Encode(const Value& value) {
         }
     }
     return nullptr;
+}
+
+std::string ValueCodec::Excerpt(const nlohmann::json& json) {
+    constexpr std::size_t Limit = 80;
+    std::string text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() <= Limit) return text;
+    return text.substr(0, Limit) + "...";
 }
 
 }  // namespace satchel::story

@@ -21,6 +21,8 @@ public:
                                        const class Container* holder, std::string& error);
     /// The JSON form of a value.
     static nlohmann::json Encode(const Value& value);
+    /// The JSON text of an element for an error line, cut after 80 bytes.
+    static std::string Excerpt(const nlohmann::json& json);
 };
 
 }  // namespace satchel::story

@@ -2,9 +2,11 @@
 // One graphic as the canvas draws it this frame.
 
 #include <array>
+#include <optional>
 
 #include "engine/math/Color.h"
 #include "engine/math/Mat4.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec3.h"
 
 namespace satchel {
@@ -22,6 +24,9 @@ struct DrawnGraphic {
     float groupAlpha = 1.0f;
     /// Whether every canvas group above it lets the pointer hit it.
     bool blocksRaycasts = true;
+    /// The screen rectangle the rect masks above it leave (none: not masked); nothing of the
+    /// graphic outside it is drawn or hit.
+    std::optional<Rect> clip;
 
     /// The rectangle's corners on the screen: bottom-left, top-left, top-right, bottom-right.
     std::array<Vec3, 4> WorldCorners() const;

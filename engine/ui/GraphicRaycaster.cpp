@@ -10,6 +10,7 @@ namespace {
 
 bool Hits(const DrawnGraphic& d, Vec2 screenPoint) {
     if (!d.graphic->raycastTarget || !d.blocksRaycasts) return false;
+    if (d.clip && !d.clip->Contains(screenPoint)) return false;
     auto local = RectTransformUtility::ScreenPointToLocalPoint(d.localToWorld, screenPoint);
     return local && d.graphic->rectTransform()->rect().Contains(*local);
 }

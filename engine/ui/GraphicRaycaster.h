@@ -10,7 +10,8 @@
 namespace satchel {
 
 /// Hits screen points against the canvas: a graphic counts when it is a raycast target,
-/// every canvas group above it blocks raycasts, and its rectangle holds the point.
+/// every canvas group above it blocks raycasts, and its rectangle holds the point inside
+/// what the rect masks above it leave.
 class GraphicRaycaster {
 public:
     /// Every graphic under the point, top-most (last drawn) first.

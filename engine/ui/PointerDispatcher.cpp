@@ -9,6 +9,7 @@
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IDropHandler.h"
 #include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/IInitializePotentialDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerEnterHandler.h"
@@ -63,6 +64,8 @@ void PointerDispatcher::Press(PointerEventData& data) {
     data.pointerPress = pressed;
     data.rawPointerPress = over;
     data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
+    ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+        data.pointerDrag.get(), data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void PointerDispatcher::Release(PointerEventData& data) {

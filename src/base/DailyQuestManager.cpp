@@ -52,7 +52,7 @@ void DailyQuestManager::Awake() {
 
 void DailyQuestManager::Start() {
     if (TimeManager* days = TimeManager::Instance.get()) {
-        dayAdvancedSubscription_ = days->OnDayAdvanced.Subscribe([this] { HandleNewDay(); });
+        dayAdvancedSubscription_ = days->OnDayAdvanced.Subscribe(*this, [this] { HandleNewDay(); });
     } else {
         Log::Error("场景中找不到 TimeManager 实例！");
     }

@@ -9,7 +9,7 @@
 namespace satchel {
 
 void DaySummaryUI::Awake() {
-    if (closeButton) closeButton->onClick.Subscribe([this] { OnClosePressed(); });
+    if (closeButton) closeButton->onClick.Subscribe(*this, [this] { OnClosePressed(); });
     ClosePanel();
 }
 

@@ -12,8 +12,8 @@ namespace satchel {
 void QuestConfirmationPanel::Awake() {
     if (!targetPanel) targetPanel = gameObject()->GetComponent<RectTransform>();
     if (targetPanel) initialPosition = targetPanel->anchoredPosition();
-    if (confirmButton) confirmButton->onClick.Subscribe([this] { OnConfirmClicked(); });
-    if (cancelButton) cancelButton->onClick.Subscribe([this] { OnCancelClicked(); });
+    if (confirmButton) confirmButton->onClick.Subscribe(*this, [this] { OnConfirmClicked(); });
+    if (cancelButton) cancelButton->onClick.Subscribe(*this, [this] { OnCancelClicked(); });
 }
 
 void QuestConfirmationPanel::OnEnable() {

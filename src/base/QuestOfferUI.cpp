@@ -32,7 +32,7 @@ void Wire(Button* button, bool shown, std::function<void()> handler) {
     if (!button) return;
     button->gameObject()->SetActive(shown);
     button->onClick.Clear();
-    if (shown) button->onClick.Subscribe(std::move(handler));
+    if (shown) button->onClick.Subscribe(*button, std::move(handler));
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ void TimeManager::Awake() {
 }
 
 void TimeManager::OnEnable() {
-    sceneLoadedSubscription_ =
-        SceneManager::sceneLoaded().Subscribe([this](const Scene& scene) { OnSceneLoaded(scene); });
+    sceneLoadedSubscription_ = SceneManager::sceneLoaded().Subscribe(
+        *this, [this](const Scene& scene) { OnSceneLoaded(scene); });
 }
 
 void TimeManager::OnDisable() {

@@ -13,8 +13,8 @@ namespace satchel {
 void WarningPanelUI::Awake() {
     if (!targetPanel) targetPanel = gameObject()->GetComponent<RectTransform>();
     if (targetPanel) initialPosition = targetPanel->anchoredPosition();
-    if (closeButton) closeButton->onClick.Subscribe([this] { OnCloseClicked(); });
-    if (saveOnlyButton) saveOnlyButton->onClick.Subscribe([this] { OnSaveOnlyPressed(); });
+    if (closeButton) closeButton->onClick.Subscribe(*this, [this] { OnCloseClicked(); });
+    if (saveOnlyButton) saveOnlyButton->onClick.Subscribe(*this, [this] { OnSaveOnlyPressed(); });
     gameObject()->SetActive(false);
 }
 

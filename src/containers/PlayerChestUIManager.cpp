@@ -12,6 +12,7 @@
 #include "src/containers/ChestController.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/ItemGrid.h"
+#include "src/inventory/TooltipManager.h"
 
 namespace satchel {
 
@@ -30,8 +31,8 @@ void PlayerChestUIManager::Awake() {
 }
 
 void PlayerChestUIManager::OnEnable() {
-    sceneLoadedSubscription_ =
-        SceneManager::sceneLoaded().Subscribe([this](const Scene& scene) { OnSceneLoaded(scene); });
+    sceneLoadedSubscription_ = SceneManager::sceneLoaded().Subscribe(
+        *this, [this](const Scene& scene) { OnSceneLoaded(scene); });
 }
 
 void PlayerChestUIManager::OnDisable() {
@@ -64,7 +65,7 @@ void PlayerChestUIManager::Start() {
     if (closeButton) {
         Ref<PlayerChestUIManager> self = this;
         closeButton->onClick.Clear();
-        closeButton->onClick.Subscribe([self] {
+        closeButton->onClick.Subscribe(*this, [self] {
             if (self) self->CloseChestAndSaveChanges();
         });
     }
@@ -210,6 +211,10 @@ std::vector<ChestItemState> PlayerChestUIManager::ScanGrid(std::int32_t& reveale
 }
 
 void PlayerChestUIManager::CloseChestAndSaveChanges() {
+    if (TooltipManager* tooltips = TooltipManager::Instance.get()) {
+        Log::Info("关闭主界面时，强制隐藏提示框");
+        tooltips->HideTooltip();
+    }
     if (!IsInterfaceOpen()) return;
     StopRoutine(revealRoutine);
     revealRoutine = {};

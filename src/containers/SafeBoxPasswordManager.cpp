@@ -17,7 +17,7 @@ constexpr float kConfirmationSeconds = 1.0f;
 void Replace(const Ref<Button>& button, std::function<void()> listener) {
     if (!button) return;
     button->onClick.Clear();
-    button->onClick.Subscribe(std::move(listener));
+    button->onClick.Subscribe(*button, std::move(listener));
 }
 
 void SetActiveIfSet(const Ref<GameObject>& object, bool active) {
@@ -51,6 +51,9 @@ void SafeBoxPasswordManager::InitializeButtons() {
     });
     Replace(backButton, [self] {
         if (self) self->OnBackButtonClicked();
+    });
+    Replace(deleteButton, [self] {
+        if (self) self->RemoveLastDigit();
     });
 }
 

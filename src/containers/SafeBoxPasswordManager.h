@@ -41,6 +41,8 @@ public:
     Ref<GameObject> CanvaspasswordMenu;
     /// Closes the panel without opening.
     Ref<Button> backButton;
+    /// Removes the last digit, as Backspace does (touch screens have no Backspace).
+    Ref<Button> deleteButton;
     /// Text colour of error messages.
     Color errorColor{1, 0, 0, 1};
     /// Text colour of the slots.
@@ -60,6 +62,8 @@ public:
     void OnConfirmButtonClicked();
     /// Cancels, as Escape does.
     void OnBackButtonClicked();
+    /// Removes the last digit typed, if any.
+    void RemoveLastDigit();
     /// Closes the panel without opening the safe box.
     void ClosePasswordInput();
     /// Asks the safe box to validate the entry.
@@ -79,7 +83,6 @@ public:
 private:
     void InitializeButtons();
     void HandleKeyboard();
-    void RemoveLastDigit();
     void ShowMessage(const std::string& message, Color color);
     void HidePanel();
 };

@@ -1,7 +1,9 @@
 #include "src/content/DuplicateKeyFinder.h"
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <utility>
 
 #include "engine/core/Format.h"
 
@@ -27,47 +29,65 @@ std::string Where(const std::string& path) {
     return path.empty() ? "the top level" : path;
 }
 
-}  // namespace
-
-std::vector<std::string> DuplicateKeyFinder::Find(std::string_view text, std::string_view source) {
+/// Follows the parser's events, keeping the path of each open value and the keys seen in
+/// each open object.
+class KeyWatcher {
+public:
     using Event = nlohmann::ordered_json::parse_event_t;
-    std::vector<std::string> problems;
-    std::vector<OpenValue> open;
-    auto finishValue = [&open] {
-        if (!open.empty() && open.back().isArray) ++open.back().nextIndex;
-    };
-    auto watch = [&](int, Event event, nlohmann::ordered_json& parsed) {
+
+    explicit KeyWatcher(std::string_view source) : source_(source) {}
+
+    bool operator()(int, Event event, nlohmann::ordered_json& parsed) {
         switch (event) {
             case Event::object_start:
             case Event::array_start:
-                open.push_back(OpenValue{event == Event::array_start,
-                                         open.empty() ? "" : ChildPath(open.back()),
-                                         0,
-                                         "",
-                                         {}});
+                Open(event == Event::array_start);
                 break;
-            case Event::key: {
-                OpenValue& object = open.back();
-                object.currentKey = parsed.get<std::string>();
-                if (!object.keys.insert(object.currentKey).second)
-                    problems.push_back(Format("field '{0}' in {1} at {2}: given more than once",
-                                              object.currentKey, source, Where(object.path)));
+            case Event::key:
+                SeeKey(parsed.get<std::string>());
                 break;
-            }
             case Event::object_end:
             case Event::array_end:
-                open.pop_back();
-                finishValue();
+                open_.pop_back();
+                FinishValue();
                 break;
             case Event::value:
-                finishValue();
+                FinishValue();
                 break;
         }
         return true;
-    };
-    // Only the callback's findings matter; the parsed value is thrown away.
-    const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, watch, false);
-    return problems;
+    }
+    std::vector<std::string> TakeProblems() { return std::move(problems_); }
+
+private:
+    void Open(bool isArray) {
+        std::string path = open_.empty() ? "" : ChildPath(open_.back());
+        open_.push_back(OpenValue{isArray, std::move(path), 0, "", {}});
+    }
+    void SeeKey(std::string key) {
+        OpenValue& object = open_.back();
+        if (!object.keys.insert(key).second)
+            problems_.push_back(Format("field '{0}' in {1} at {2}: given more than once", key,
+                                       source_, Where(object.path)));
+        object.currentKey = std::move(key);
+    }
+    void FinishValue() {
+        if (!open_.empty() && open_.back().isArray) ++open_.back().nextIndex;
+    }
+
+    std::string_view source_;
+    std::vector<OpenValue> open_;
+    std::vector<std::string> problems_;
+};
+
+}  // namespace
+
+std::vector<std::string> DuplicateKeyFinder::Find(std::string_view text, std::string_view source) {
+    KeyWatcher watcher(source);
+    // Only the watcher's findings matter; the parsed value is thrown away.
+    const nlohmann::ordered_json parsed =
+        nlohmann::ordered_json::parse(text, std::ref(watcher), false);
+    return watcher.TakeProblems();
 }
 
 }  // namespace satchel

@@ -47,13 +47,15 @@ public:
 
     // The rules the grids apply when the items are placed at start, so that a loadout that
     // passes here arrives whole.
-    void Place(FieldReader& fields, const LoadoutEntry& entry, std::shared_ptr<const ItemData> item,
-               size_t index) {
+    void Place(FieldReader& fields, const LoadoutEntry& entry,
+               const std::shared_ptr<const ItemData>& item, size_t index) {
         const PlayerGridShape& shape = PlayerGridShapeOf(entry.grid);
         GridOccupancy& cells = cells_[static_cast<size_t>(entry.grid)];
         auto placed = std::make_unique<PlacedEntry>(item, entry.rotated, index);
         if (shape.type == GridType::FirearmOnly && !FitsTheWeaponSlot(fields, entry, *item)) return;
-        if (!cells.StrictBoundryCheck(entry.x, entry.y, placed->WIDTH(), placed->HEIGHT()))
+        // The start cell is tested alone first, so a huge x or y cannot overflow the sum.
+        if (!cells.PositionCheck(entry.x, entry.y) ||
+            !cells.StrictBoundryCheck(entry.x, entry.y, placed->WIDTH(), placed->HEIGHT()))
             return fields.Problem(
                 "x", Format("'{0}' ({1} × {2}) at ({3}, {4}) does not fit the {5} × {6} {7}",
                             item->itemName, placed->WIDTH(), placed->HEIGHT(), entry.x, entry.y,

@@ -15,7 +15,7 @@ void HealthBar::OnEnable() {
         return;
     }
     healthChanged_ = stats->OnHealthChanged.Subscribe(
-        [this](std::int32_t current, std::int32_t max) { Show(current, max); });
+        *this, [this](std::int32_t current, std::int32_t max) { Show(current, max); });
     Show(stats->CurrentHealth(), stats->MaxHealth());
 }
 

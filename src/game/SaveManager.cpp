@@ -55,21 +55,13 @@ void SaveManager::Awake() {
     Instance = this;
     DontDestroyOnLoad(gameObject());
     saveFilePath = DataFolder::Current().PathOf(saveFileName).string();
-    sceneLoadedSubscription_ =
-        SceneManager::sceneLoaded().Subscribe([this](const Scene& scene) { OnSceneLoaded(scene); });
+    SceneManager::sceneLoaded().Subscribe(*this,
+                                          [this](const Scene& scene) { OnSceneLoaded(scene); });
 }
 
 void SaveManager::Start() {
-    if (TimeManager* days = TimeManager::Instance.get()) {
-        saveRequestSubscription_ = days->OnSaveRequested.Subscribe([this] { SaveGame(); });
-    }
-}
-
-void SaveManager::OnDestroy() {
-    SceneManager::sceneLoaded().Unsubscribe(sceneLoadedSubscription_);
-    if (TimeManager* days = TimeManager::Instance.get()) {
-        days->OnSaveRequested.Unsubscribe(saveRequestSubscription_);
-    }
+    if (TimeManager* days = TimeManager::Instance.get())
+        days->OnSaveRequested.Subscribe(*this, [this] { SaveGame(); });
 }
 
 bool SaveManager::IsCutscene(const std::string& sceneName) const {

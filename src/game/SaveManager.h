@@ -49,7 +49,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnSceneLoaded(const Scene& scene);
@@ -57,9 +56,6 @@ private:
     GameSaveData Snapshot() const;
     void Restore(const GameSaveData& data) const;
     static std::vector<ItemGrid*> GridsOf(const PlayerController& player);
-
-    Subscription sceneLoadedSubscription_;
-    Subscription saveRequestSubscription_;
 };
 
 }  // namespace satchel

@@ -17,7 +17,7 @@ void SetShown(GameObject* object, bool shown) {
 }  // namespace
 
 void SceneUIEnforcer::OnEnable() {
-    sceneLoadedSubscription_ = SceneManager::sceneLoaded().Subscribe([this](const Scene&) {
+    sceneLoadedSubscription_ = SceneManager::sceneLoaded().Subscribe(*this, [this](const Scene&) {
         Tweens::DelayedCall(UpdateDelay, [this] { ForceUpdateUI(); }).SetTarget(this);
     });
 }

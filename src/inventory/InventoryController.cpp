@@ -84,10 +84,8 @@ void InventoryController::StartDraggingItem(InventoryItem* item) {
     if (!item) return;
     HideTooltip();
     if (selectedItem && selectedItem.get() != item) StopDraggingItem();
-    Ref<InventoryController> self = this;
-    turnedInGrid_ = item->OnRotatedInGrid.Subscribe([self](InventoryItem*) {
-        if (self) self->RefreshDraggedItemPosition();
-    });
+    turnedInGrid_ = item->OnRotatedInGrid.Subscribe(
+        *this, [this](InventoryItem*) { RefreshDraggedItemPosition(); });
     RectTransform* rect = item->rectTransform();
     Tweens::Kill(rect, false);
     selectedItem = item;
@@ -97,6 +95,7 @@ void InventoryController::StartDraggingItem(InventoryItem* item) {
     startRotationState = item->rotated;
     pointerKnown_ = false;
     carried_ = false;
+    dragging_ = true;
     debugDragTimer = 0.0f;
     if (canvasTransform && rect) {
         rect->SetParent(canvasTransform.get(), true);
@@ -182,8 +181,11 @@ void InventoryController::HandleHighlightForDraggedItem() {
     highlight->ShowVerdict(verdict.accepted);
 }
 
-void InventoryController::RotateItem() {
-    if (InventoryItem* item = selectedItem.get()) item->Rotate();
+bool InventoryController::RotateItem() {
+    InventoryItem* item = selectedItem.get();
+    if (!item) return false;
+    item->Rotate();
+    return true;
 }
 
 void InventoryController::RefreshDraggedItemPosition() {
@@ -198,7 +200,10 @@ void InventoryController::RefreshDraggedItemPosition() {
 
 void InventoryController::StopDraggingItem() {
     InventoryItem* item = selectedItem.get();
-    if (!item) return;
+    if (!item) {
+        if (dragging_) EndDrag();  // the item went away while in the hand
+        return;
+    }
     Tweens::Kill(rectTransform.get(), true);
     if (ItemGrid* target = selectedItemGrid.get()) {
         DropOnGrid(*item, *target);
@@ -301,6 +306,7 @@ void InventoryController::EndDrag() {
     overlapItem = nullptr;
     pointerKnown_ = false;
     carried_ = false;
+    dragging_ = false;
     if (inventoryHighlight) inventoryHighlight->Show(false);
     OnItemDragEnd.Raise();
 }
@@ -333,7 +339,10 @@ void InventoryController::PlayReturnAnimation(Vec2 targetLocalPos) {
 // ---- every frame ----
 
 void InventoryController::Update() {
-    if (selectedItem && Input::GetKeyDown(Key::R)) RotateItem();
+    if (dragging_ && !selectedItem) {
+        Log::Warning("<color=orange>[Controller]</color> 拖拽中的物品已被移除。");
+        EndDrag();
+    }
     if (developerKeys) HandleDeveloperKeys();
     if (carried_) {
         CarryConjured();

@@ -76,8 +76,8 @@ public:
     void StartDraggingItem(InventoryItem* item);
     /// Drops the held item where the pointer is, or sends it back.
     void StopDraggingItem();
-    /// Turns the held item.
-    void RotateItem();
+    /// Turns the held item (the avatar's R key asks for it); false when nothing is held.
+    bool RotateItem();
     /// Draws the held item at the pointer again after a turn put it back in its grid.
     void RefreshDraggedItemPosition();
     /// Follows the pointer of the drag: the mouse, or a finger (drawn above it).
@@ -130,6 +130,7 @@ private:
     std::vector<Ref<GridInteract>> grids_;
     Vec2 pointerPosition_;
     int pointerId_ = -1;
+    bool dragging_ = false;      // between a drag's start and its end event
     bool pointerKnown_ = false;  // a drag event has told where the pointer is
     bool carried_ = false;       // an item made by a developer key, following the mouse
 };

@@ -31,7 +31,6 @@ void ShowOnlyIn(const Ref<GameObject>& visuals, bool shown) {
 
 void InventoryItem::Awake() {
     EnsureCanvasGroup();
-    inventoryController = FindObjectOfType<InventoryController>(true);
 }
 
 CanvasGroup& InventoryItem::EnsureCanvasGroup() {
@@ -127,6 +126,8 @@ void InventoryItem::RotateInGrid(ItemGrid& grid) {
 
 // ---- the pointer ----
 
+// Looked up at the first press rather than at creation: chests and the safe box make many
+// items, most of which are never touched.
 InventoryController* InventoryItem::controller() {
     if (!inventoryController) inventoryController = FindObjectOfType<InventoryController>(true);
     return inventoryController.get();

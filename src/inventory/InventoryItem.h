@@ -53,7 +53,7 @@ public:
     /// the grid's rectangle), so whoever is dragging it can rebuild its layout.
     Event<InventoryItem*> OnRotatedInGrid;
 
-    /// The scene's drag controller (found when the item is created, or at first use).
+    /// The scene's drag controller (found at the first press).
     Ref<InventoryController> inventoryController;
     /// Game time of the last press.
     float pointerDownTimer = 0.0f;

@@ -21,23 +21,13 @@ std::vector<ItemGrid*> InventoryValueCalculator::CountedGrids() const {
 }
 
 void InventoryValueCalculator::Start() {
-    Ref<InventoryValueCalculator> self = this;
-    auto changed = [self](InventoryItem* item) {
-        if (self) self->OnInventoryChanged(item);
-    };
-    for (ItemGrid* grid : CountedGrids())
-        listening_.push_back(
-            {grid, grid->OnItemPlaced.Subscribe(changed), grid->OnItemRemoved.Subscribe(changed)});
-    UpdateTotalValueDisplay();
-}
-
-void InventoryValueCalculator::OnDestroy() {
-    for (Listening& entry : listening_) {
-        if (!entry.grid) continue;
-        entry.grid->OnItemPlaced.Unsubscribe(entry.placed);
-        entry.grid->OnItemRemoved.Unsubscribe(entry.removed);
+    // Bound to this component: they end when it is destroyed.
+    auto changed = [this](InventoryItem* item) { OnInventoryChanged(item); };
+    for (ItemGrid* grid : CountedGrids()) {
+        grid->OnItemPlaced.Subscribe(*this, changed);
+        grid->OnItemRemoved.Subscribe(*this, changed);
     }
-    listening_.clear();
+    UpdateTotalValueDisplay();
 }
 
 std::int32_t InventoryValueCalculator::GetTotalValue() const {

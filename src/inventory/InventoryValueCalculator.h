@@ -38,17 +38,9 @@ public:
     void OnInventoryChanged(InventoryItem* item);
 
     void Start() override;
-    void OnDestroy() override;
 
 private:
     std::vector<ItemGrid*> CountedGrids() const;
-
-    struct Listening {
-        Ref<ItemGrid> grid;
-        Subscription placed;
-        Subscription removed;
-    };
-    std::vector<Listening> listening_;
 };
 
 }  // namespace satchel

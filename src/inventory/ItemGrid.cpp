@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "src/inventory/InventoryItem.h"
+#include "src/inventory/SafeBoxPageFile.h"
 
 namespace satchel {
 
@@ -193,6 +194,14 @@ void ItemGrid::ClearAllItems() {
         if (child->gameObject()->GetComponent<InventoryItem>()) Destroy(child->gameObject());
     }
     cells_.Reset(gridSizeWidth, gridSizeHeight);
+}
+
+void ItemGrid::SaveItemsToJson(const std::string& saveFileName) const {
+    SafeBoxPageFile::Save(*this, saveFileName);
+}
+
+void ItemGrid::LoadItemsFromJson(const std::string& saveFileName) {
+    SafeBoxPageFile::Load(*this, saveFileName);
 }
 
 }  // namespace satchel

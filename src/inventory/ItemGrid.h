@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -106,6 +107,10 @@ public:
                                       const InventoryItem* itemToIgnore) const;
     /// Destroys every item object under the grid and empties all cells.
     void ClearAllItems();
+    /// Writes a safe box grid to a page file of the data folder.
+    void SaveItemsToJson(const std::string& saveFileName) const;
+    /// Replaces a safe box grid's items by those of a page file of the data folder.
+    void LoadItemsFromJson(const std::string& saveFileName);
 
     void Awake() override;
 

@@ -53,15 +53,8 @@ void ItemTooltip::Awake() {
 
 void ItemTooltip::Start() {
     gameObject()->SetActive(true);
-    Ref<ItemTooltip> self = this;
-    if (useButton)
-        useButton->onClick.Subscribe([self] {
-            if (self) self->OnUseButtonPressed();
-        });
-    if (sellButton)
-        sellButton->onClick.Subscribe([self] {
-            if (self) self->OnSellButtonPressed();
-        });
+    if (useButton) useButton->onClick.Subscribe(*this, [this] { OnUseButtonPressed(); });
+    if (sellButton) sellButton->onClick.Subscribe(*this, [this] { OnSellButtonPressed(); });
 }
 
 void ItemTooltip::Hide() {

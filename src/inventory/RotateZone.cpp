@@ -63,19 +63,8 @@ void RotateZone::Awake() {
 void RotateZone::Start() {
     if (!inventoryController) inventoryController = FindObjectOfType<InventoryController>(true);
     if (!inventoryController) return;
-    Ref<RotateZone> self = this;
-    dragStart_ = inventoryController->OnItemDragStart.Subscribe([self] {
-        if (self) self->ShowZone();
-    });
-    dragEnd_ = inventoryController->OnItemDragEnd.Subscribe([self] {
-        if (self) self->HideZone();
-    });
-}
-
-void RotateZone::OnDestroy() {
-    if (!inventoryController) return;
-    inventoryController->OnItemDragStart.Unsubscribe(dragStart_);
-    inventoryController->OnItemDragEnd.Unsubscribe(dragEnd_);
+    inventoryController->OnItemDragStart.Subscribe(*this, [this] { ShowZone(); });
+    inventoryController->OnItemDragEnd.Subscribe(*this, [this] { HideZone(); });
 }
 
 void RotateZone::ShowZone() {

@@ -52,13 +52,9 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void AnimateTurn(Transform& rect, bool turnedBefore, bool turnedAfter);
-
-    Subscription dragStart_;
-    Subscription dragEnd_;
 };
 
 }  // namespace satchel

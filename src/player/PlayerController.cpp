@@ -1,6 +1,7 @@
 #include "src/player/PlayerController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -17,9 +18,11 @@
 #include "engine/tween/Tweens.h"
 #include "src/containers/ChestController.h"
 #include "src/containers/PlayerChestUIManager.h"
+#include "src/game/PanelStack.h"
 #include "src/game/PlayerStats.h"
 #include "src/game/SceneTrigger.h"
 #include "src/game/VectorText.h"
+#include "src/inventory/InventoryController.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/ItemGrid.h"
 #include "src/maze/DoorController.h"
@@ -63,7 +66,7 @@ void PlayerController::Awake() {
 
 void PlayerController::OnEnable() {
     sceneLoadedSubscription_ =
-        SceneManager::sceneLoaded().Subscribe([this](const Scene& scene) { OnSceneLoaded(scene); });
+        SceneManager::sceneLoaded().Subscribe(*this, [this](const Scene& s) { OnSceneLoaded(s); });
 }
 
 void PlayerController::OnDisable() {
@@ -88,7 +91,7 @@ void PlayerController::ConnectChestWindow() {
         return;
     }
     Ref<PlayerController> self = this;
-    playerChestUIManager->OnRefreshPlayerInventory.Subscribe([self] {
+    playerChestUIManager->OnRefreshPlayerInventory.Subscribe(*this, [self] {
         if (self) self->ForceRefreshPlayerInventory();
     });
 }
@@ -103,6 +106,7 @@ Routine PlayerController::InitializePosition() {
         Vec3 spawn = mazeGenerator->GetPlayerSpawnPosition();
         targetGridPos = {spawn.x, 0.0f, spawn.z};
         transform()->SetPosition(targetGridPos);
+        FaceTheWayOut();
         Log::Info("迷宫生成完毕，玩家位置已设置。");
     } else {
         Log::Info("固定地图模式：使用场景中的初始位置。");
@@ -110,6 +114,17 @@ Routine PlayerController::InitializePosition() {
         co_await NextFrame();
     }
     positionInitialized = true;
+}
+
+// Arriving nose to a wall tells the player nothing: face the next cell of the way to the exit.
+void PlayerController::FaceTheWayOut() {
+    Vec2Int cell = mazeGenerator->WorldToGridPosition(targetGridPos);
+    std::optional<std::vector<Vec2Int>> path = mazeGenerator->FindPathFromPosition(cell);
+    if (!path || path->size() < 2) return;
+    Vec2Int step = (*path)[1] - cell;
+    float yaw = std::atan2(static_cast<float>(step.x), static_cast<float>(step.y)) * Mathf::Rad2Deg;
+    targetRotation = {0.0f, Mathf::Repeat(yaw, 360.0f), 0.0f};
+    transform()->SetRotation(Quat::Euler(targetRotation));
 }
 
 void PlayerController::OnSceneLoaded(const Scene& scene) {
@@ -126,6 +141,10 @@ void PlayerController::OnSceneLoaded(const Scene& scene) {
         positionInitialized = true;
     }
     ShowInterfaceFor(scene.name);
+}
+
+bool PlayerController::AtHome() const {
+    return SceneManager::GetActiveScene().name == kHomeBaseScene;
 }
 
 void PlayerController::ShowInterfaceFor(const std::string& sceneName) {
@@ -384,6 +403,36 @@ void PlayerController::Update() {
         weaponAnimator->SetBool("isMoving", !AtRest());
     UpdateWeaponDisplay();
     HandleKeyboard();
+    HandleActionKeys();
+}
+
+void PlayerController::HandleActionKeys() {
+    if (Input::GetKeyDown(useKey)) Use();
+    if (Input::GetKeyDown(fireKey)) FireWeapon();
+    if (Input::GetKeyDown(reloadKey) && !TurnCarriedItem()) ReloadFromBackpack();
+    if (Input::GetKeyDown(backpackKey)) ToggleBackpack();
+    // With no panel open, Escape is left to the pause menu.
+    if (Input::GetKeyDown(closePanelKey) && panelStack) panelStack->CloseTopmost();
+}
+
+bool PlayerController::TurnCarriedItem() {
+    if (!inventoryController) inventoryController = FindObjectOfType<InventoryController>(true);
+    if (!inventoryController || !inventoryController->selectedItem) return false;
+    inventoryController->RotateItem();
+    return true;
+}
+
+// ---- panels ----
+
+void PlayerController::ToggleBackpack() {
+    if (AtHome() || !panelStack || !PackageInHomeIsShowToPlayer) return;
+    panelStack->Toggle(*PackageInHomeIsShowToPlayer);
+}
+
+void PlayerController::CloseBackpack() {
+    if (AtHome() || !panelStack || !PackageInHomeIsShowToPlayer) return;
+    panelStack->Close(*PackageInHomeIsShowToPlayer);
+    PackageInHomeIsShowToPlayer->SetActive(false);
 }
 
 void PlayerController::HandleKeyboard() {
@@ -392,7 +441,6 @@ void PlayerController::HandleKeyboard() {
         godMode = !godMode;
         Log::Info(std::string("God Mode: ") + (godMode ? "ON" : "OFF"));
     }
-    if (Input::GetKeyDown(Key::F)) Use();
     if (!AtRest()) return;
     Vec3 forward = RoundedAxis(targetRotation, Vec3::forward());
     if (Input::GetKeyDown(rotateLeftKey)) RotateLeft();
@@ -428,13 +476,10 @@ void PlayerController::MovePlayer() {
 
 void PlayerController::ConnectWeaponSlot() {
     if (weaponSlotGrid) {
-        Ref<PlayerController> self = this;
-        weaponSlotGrid->OnItemPlaced.Subscribe([self](InventoryItem* item) {
-            if (self) self->EquipWeapon(item);
-        });
-        weaponSlotGrid->OnItemRemoved.Subscribe([self](InventoryItem* item) {
-            if (self) self->UnequipWeapon(item);
-        });
+        weaponSlotGrid->OnItemPlaced.Subscribe(*this,
+                                               [this](InventoryItem* item) { EquipWeapon(item); });
+        weaponSlotGrid->OnItemRemoved.Subscribe(
+            *this, [this](InventoryItem* item) { UnequipWeapon(item); });
     } else {
         Log::Error("PlayerController 未指定武器槽 (Weapon Slot Grid)!");
     }
@@ -628,6 +673,25 @@ Routine PlayerController::AutoReload() {
     Log::Info("从背包中移除弹药盒...");
     FinishReload(weapon, box);
 }
+
+void PlayerController::ReloadFromBackpack() {
+    if (!currentWeaponInstance) {
+        Log::Error("换弹失败：未装备武器。");
+        return;
+    }
+    // A whole box fills one magazine, so a full magazine would waste a box.
+    if (currentWeaponInstance->currentAmmo >= currentWeaponInstance->weaponData->maxAmmo) {
+        Log::Info("弹匣已满，无需换弹。");
+        return;
+    }
+    InventoryItem* box = FindAmmoInInventory(currentWeaponInstance->weaponData->ammoType);
+    if (!box) {
+        Log::Error("<color=red>换弹失败：在背包中没有找到匹配的弹药！</color>");
+        return;
+    }
+    ReloadWithItem(box);
+}
+
 void PlayerController::ReloadWithItem(InventoryItem* ammoItem) {
     if (isReloading) {
         Log::Warning("换弹请求被拒绝：已在换弹中。");

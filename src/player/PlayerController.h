@@ -18,8 +18,10 @@ namespace satchel {
 
 class Animator;
 class Collider;
+class InventoryController;
 class InventoryItem;
 class ItemGrid;
+class PanelStack;
 class PlayerChestUIManager;
 class WeaponStats;
 class WeaponUI;
@@ -67,6 +69,23 @@ public:
     Ref<GameObject> miniMapObject;
     std::optional<std::vector<std::string>> scenesToShowMinimap;
 
+    // ---- actions and panels ----
+    /// Acts on what is straight ahead (the use action).
+    Key useKey = Key::F;
+    /// Fires the held weapon.
+    Key fireKey = Key::Space;
+    /// Reloads from the backpack, or turns the item being dragged.
+    Key reloadKey = Key::R;
+    /// Opens and closes the backpack panel.
+    Key backpackKey = Key::Tab;
+    /// Closes the topmost open panel.
+    Key closePanelKey = Key::Escape;
+    /// The panels open over the game, on the player canvas.
+    Ref<PanelStack> panelStack;
+    /// The scene's drag of items, found on first use: while it carries an item the reload key
+    /// turns that item instead of reloading.
+    Ref<InventoryController> inventoryController;
+
     // ---- weapons ----
     /// Mounting point of the weapon model in the hand, under the camera.
     Ref<Transform> weaponHolder;
@@ -113,6 +132,12 @@ public:
     void ForceRefreshPlayerInventory();
     /// Puts the items of one grid back where the grid says they lie, turned as they are.
     void RefreshInventoryGrid(ItemGrid* grid);
+    /// Reloads the held weapon with the first matching box in the backpack.
+    void ReloadFromBackpack();
+    /// Opens the backpack panel when it is closed, closes it when open; it stays open at home.
+    void ToggleBackpack();
+    /// Closes the backpack panel (not at home, where it stays open).
+    void CloseBackpack();
 
     /// Puts the firearm's model in the hand with the item's stored cartridges.
     void EquipWeapon(InventoryItem* weaponItem);
@@ -143,6 +168,10 @@ private:
     bool CliffAhead(Vec3 direction) const;
     void Turn(float degrees);
     void HandleKeyboard();
+    void HandleActionKeys();
+    bool TurnCarriedItem();
+    void FaceTheWayOut();
+    bool AtHome() const;
     void MovePlayer();
     void ShowInterfaceFor(const std::string& sceneName);
     void ConnectChestWindow();

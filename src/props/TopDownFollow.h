@@ -1,9 +1,12 @@
 #pragma once
 // A map camera that hangs above a target, always looking straight down with north up.
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
 
 namespace satchel {
 
@@ -13,8 +16,14 @@ class TopDownFollow : public Component {
 public:
     Ref<Transform> target;
     float height = 4.5f;
+    /// The world area worth seeing (x, then z): the view slides along its edges rather than
+    /// showing what lies beyond; an area smaller than the view is centred.
+    std::optional<Rect> bounds;
 
     void LateUpdate() override;
+
+private:
+    Vec3 ViewCentre(Vec3 wanted) const;
 };
 
 }  // namespace satchel

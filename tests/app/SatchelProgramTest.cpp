@@ -115,7 +115,7 @@ TEST_F(SatchelProgramTest, TheViewFillsScreensOfEveryShapeWithTheHudAtTheEdges) 
                              shape.height - 1 - static_cast<int>(y * pixelsPerUnit));
         };
         auto reddish = [](Rgba8 p) { return p.r > p.g + 50 && p.r > p.b + 50; };
-        EXPECT_TRUE(reddish(at(widthInUnits - 75, 285))) << size << ": no fire button at the right";
+        EXPECT_TRUE(reddish(at(widthInUnits - 75, 100))) << size << ": no fire button at the right";
         EXPECT_TRUE(reddish(at(55, 1020))) << size << ": no health bar at the top-left";
         // No black bars: the maze reaches both side edges.
         int lit = 0;
@@ -126,6 +126,29 @@ TEST_F(SatchelProgramTest, TheViewFillsScreensOfEveryShapeWithTheHudAtTheEdges) 
             }
         }
         EXPECT_GT(lit, shape.height / 8) << size << ": the sides of the picture are black";
+    }
+}
+
+TEST_F(SatchelProgramTest, HeadlessFramesAreMultisampledOnlyWhenAPictureIsAskedFor) {
+    std::ofstream(folder / "shoot.txt")
+        << "frames 2\nscreenshot " << (folder / "s.png").string() << "\nquit\n";
+    struct Case {
+        std::string arguments;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"--headless --frames 2", "frames are drawn without multisampling"},
+        {"--headless --frames 2 --screenshot " + (folder / "p.png").string(),
+         "frames are drawn with 4× multisampling"},
+        {"--headless --input " + (folder / "shoot.txt").string(),
+         "frames are drawn with 4× multisampling"},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run = Satchel(c.arguments);
+        if (run.errors.find("rendering is off") != std::string::npos)
+            GTEST_SKIP() << "no GL context can be created here";
+        ASSERT_EQ(run.status, 0) << c.arguments << "\n" << run.errors;
+        EXPECT_NE(run.errors.find(c.line), std::string::npos) << c.arguments << "\n" << run.errors;
     }
 }
 
@@ -274,7 +297,10 @@ TEST_F(SatchelProgramTest, BrokenContentStopsTheGameBeforeItStartsAndNamesTheFil
     std::ofstream(assets / "items.json") << "{ \"items\": [ { \"itemName\": ";
     ProgramRun run = Satchel("--headless --frames 1", "SATCHEL_ASSETS_DIR=" + assets.string());
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.errors.find("items.json"), std::string::npos) << run.errors;
+    // The file named is the one read, in the folder the variable points at.
+    EXPECT_NE(run.errors.find((assets / "items.json").string() + ": malformed JSON"),
+              std::string::npos)
+        << run.errors;
     EXPECT_EQ(run.errors.find("新场景"), std::string::npos) << "a scene was loaded:\n"
                                                             << run.errors;
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/EventSystem.h"
@@ -41,20 +44,25 @@ protected:
     UnifiedMazeGenerator* maze = nullptr;
 };
 
-// Keys for a step along the grid while the avatar faces its starting heading (+z).
-Key KeyFor(Vec2Int step) {
-    if (step == Vec2Int::up()) return Key::W;
-    if (step == Vec2Int::down()) return Key::S;
-    return step == Vec2Int::right() ? Key::E : Key::Q;
+// The key for a step along the grid while the avatar faces `yaw` degrees.
+Key KeyFor(Vec2Int step, float yaw) {
+    float radians = yaw * Mathf::Deg2Rad;
+    Vec2Int forward{Mathf::RoundToInt(std::sin(radians)), Mathf::RoundToInt(std::cos(radians))};
+    Vec2Int right{forward.y, -forward.x};
+    if (step == forward) return Key::W;
+    if (step == Vec2Int{-forward.x, -forward.y}) return Key::S;
+    return step == right ? Key::E : Key::Q;
 }
 
 TEST_F(Expedition01WalkTest, APlayerWalksFromTheEntranceToTheExtractionPointWithTheKeys) {
     const auto& path = maze->solutionPath;
     ASSERT_EQ(Cell(), path[1]);
+    const float yaw = player->targetRotation.y;
     for (size_t i = 2; i + 1 < path.size(); ++i) {
-        Input::PressKey(KeyFor(path[i] - path[i - 1]));
+        Key key = KeyFor(path[i] - path[i - 1], yaw);
+        Input::PressKey(key);
         runner.Step();
-        Input::ReleaseKey(KeyFor(path[i] - path[i - 1]));
+        Input::ReleaseKey(key);
         Settle();
         ASSERT_EQ(Cell(), path[i]) << "step " << i;
     }
@@ -78,16 +86,14 @@ TEST_F(Expedition01WalkTest, TheOnScreenPadTurnsAndStepsTheAvatar) {
         runner.Step();
         Settle();
     };
+    const float arrival = player->targetRotation.y;
     tap("TurnRight");
-    EXPECT_FLOAT_EQ(player->targetRotation.y, 90.0f);
+    EXPECT_FLOAT_EQ(player->targetRotation.y, arrival + 90.0f);
     tap("TurnLeft");
     runner.RunFor(0.1f);
-    EXPECT_FLOAT_EQ(player->targetRotation.y, 0.0f);
-    // The first step of the way out, taken with the pad's step buttons.
-    Vec2Int step = maze->solutionPath[2] - maze->solutionPath[1];
-    tap(step == Vec2Int::up()      ? "StepForward"
-        : step == Vec2Int::right() ? "StepRight"
-                                   : "StepLeft");
+    EXPECT_FLOAT_EQ(player->targetRotation.y, arrival);
+    // The avatar arrives facing the way out: the pad's forward button takes its first step.
+    tap("StepForward");
     EXPECT_EQ(Cell(), maze->solutionPath[2]);
 }
 

@@ -114,18 +114,46 @@ bool CanvasPass::Build(const std::string& overlay) {
     return fitted;
 }
 
-void CanvasPass::AddQuad(const Corners& corners, const std::array<Vec2, 4>& uvs, Color color,
-                         unsigned texture, bool glyphs) {
+bool CanvasPass::ClipUpright(const Rect& clip, Corners& corners, std::array<Vec2, 4>& uvs) const {
+    // Only an upright quad (not turned, not mirrored) is cut here; others keep to the scissor.
+    float left = corners[0].x, right = corners[3].x, bottom = corners[0].y, top = corners[1].y;
+    bool upright = corners[1].x == left && corners[2].x == right && corners[3].y == bottom &&
+                   corners[2].y == top && left < right && bottom < top;
+    if (!upright) return true;
+    // The scissor cuts on whole pixels, so the quad is cut there too: no pixel is half covered.
+    auto snap = [this](float units) { return std::round(units * pixelsPerUnit_) / pixelsPerUnit_; };
+    float cutLeft = std::max(left, snap(clip.x));
+    float cutRight = std::min(right, snap(clip.max().x));
+    float cutBottom = std::max(bottom, snap(clip.y));
+    float cutTop = std::min(top, snap(clip.max().y));
+    if (cutLeft >= cutRight || cutBottom >= cutTop) return false;
+    auto uvAt = [&](float x, float y) {
+        float across = (x - left) / (right - left);
+        float up = (y - bottom) / (top - bottom);
+        Vec2 low = Vec2::Lerp(uvs[0], uvs[3], across);
+        Vec2 high = Vec2::Lerp(uvs[1], uvs[2], across);
+        return Vec2::Lerp(low, high, up);
+    };
+    uvs = {uvAt(cutLeft, cutBottom), uvAt(cutLeft, cutTop), uvAt(cutRight, cutTop),
+           uvAt(cutRight, cutBottom)};
+    corners = {Vec3{cutLeft, cutBottom, 0}, Vec3{cutLeft, cutTop, 0}, Vec3{cutRight, cutTop, 0},
+               Vec3{cutRight, cutBottom, 0}};
+    return true;
+}
+
+void CanvasPass::AddQuad(Corners corners, std::array<Vec2, 4> uvs, Color color, unsigned texture,
+                         bool glyphs, const std::optional<Rect>& clip) {
     if (color.a <= 0.0f) return;
+    if (clip && !ClipUpright(*clip, corners, uvs)) return;
     auto vertex = [&](int i) { return Vertex{{corners[i].x, corners[i].y}, uvs[i], color}; };
     int first = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(),
                      {vertex(0), vertex(1), vertex(2), vertex(0), vertex(2), vertex(3)});
     if (!batches_.empty() && batches_.back().texture == texture &&
-        batches_.back().glyphs == glyphs) {
+        batches_.back().glyphs == glyphs && batches_.back().clip == clip) {
         batches_.back().count += 6;
     } else {
-        batches_.push_back({texture, glyphs, first, 6});
+        batches_.push_back({texture, glyphs, clip, first, 6});
     }
 }
 
@@ -133,7 +161,7 @@ void CanvasPass::AddImage(const DrawnGraphic& drawn) {
     const auto& image = static_cast<const Image&>(*drawn.graphic);
     auto sprite = image.sprite.empty() ? nullptr : SpriteLibrary::Get().Find(image.sprite);
     AddQuad(drawn.WorldCorners(), {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}},
-            drawn.DrawColor(), textures_.Get(sprite), false);
+            drawn.DrawColor(), textures_.Get(sprite), false, drawn.clip);
 }
 
 bool CanvasPass::AddText(const DrawnGraphic& drawn) {
@@ -145,11 +173,11 @@ bool CanvasPass::AddText(const DrawnGraphic& drawn) {
     };
     Color tint = label.tint();
     tint.a *= label.color.a * drawn.groupAlpha;
-    return AddGlyphs(label.layout(), toScreen, VerticalScale(toWorld), tint);
+    return AddGlyphs(label.layout(), toScreen, VerticalScale(toWorld), tint, drawn.clip);
 }
 
 bool CanvasPass::AddGlyphs(const text::TextLayout& layout, const LayoutToScreen& toScreen,
-                           float scale, Color tint) {
+                           float scale, Color tint, const std::optional<Rect>& clip) {
     const text::FontSet& fonts = CanvasFonts::Get();
     for (const text::PositionedGlyph& glyph : layout.glyphs) {
         if (glyph.font < 0) continue;
@@ -180,7 +208,7 @@ bool CanvasPass::AddGlyphs(const text::TextLayout& layout, const LayoutToScreen&
         Color color = Color{glyph.color.r, glyph.color.g, glyph.color.b, glyph.color.a} * tint;
         AddQuad(corners,
                 {Vec2{at.u0, at.v1}, Vec2{at.u0, at.v0}, Vec2{at.u1, at.v0}, Vec2{at.u1, at.v1}},
-                color, atlas_.texture(), true);
+                color, atlas_.texture(), true, clip);
     }
     return true;
 }
@@ -197,11 +225,11 @@ bool CanvasPass::AddOverlay(const std::string& line) {
     Vec3 low{corner.x - margin, corner.y - layout.height - margin, 0};
     Vec3 high{corner.x + layout.width + margin, corner.y + margin, 0};
     AddQuad({low, Vec3{low.x, high.y, 0}, high, Vec3{high.x, low.y, 0}}, {}, {0, 0, 0, 0.6f},
-            textures_.white(), false);
+            textures_.white(), false, std::nullopt);
     auto toScreen = [corner](Vec2 point) {
         return Vec3{corner.x + point.x, corner.y - point.y, 0};
     };
-    return AddGlyphs(layout, toScreen, 1.0f, Color::white());
+    return AddGlyphs(layout, toScreen, 1.0f, Color::white(), std::nullopt);
 }
 
 void CanvasPass::Submit(const Rect& screen) {
@@ -226,11 +254,25 @@ void CanvasPass::Submit(const Rect& screen) {
     glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(),
                  GL_STREAM_DRAW);
     for (const Batch& batch : batches_) {
+        Scissor(screen, batch.clip);
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         shader_->Set("uGlyphs", batch.glyphs ? 1 : 0);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }
     glBindVertexArray(0);
+}
+
+void CanvasPass::Scissor(const Rect& screen, const std::optional<Rect>& clip) const {
+    Rect area = screen;
+    if (clip) {
+        area = {screen.x + clip->x * pixelsPerUnit_, screen.y + clip->y * pixelsPerUnit_,
+                clip->width * pixelsPerUnit_, clip->height * pixelsPerUnit_};
+    }
+    auto x0 = static_cast<GLint>(std::lround(area.x));
+    auto y0 = static_cast<GLint>(std::lround(area.y));
+    auto x1 = static_cast<GLint>(std::lround(area.x + area.width));
+    auto y1 = static_cast<GLint>(std::lround(area.y + area.height));
+    glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
 }
 
 }  // namespace satchel

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,10 +49,11 @@ private:
         Vec2 uv;
         Color color;
     };
-    // Consecutive vertices drawn with one texture.
+    // Consecutive vertices drawn with one texture inside one clip rectangle.
     struct Batch {
         unsigned texture;
         bool glyphs;
+        std::optional<Rect> clip;  // screen units; none: the whole screen
         int first;
         int count;
     };
@@ -60,14 +62,16 @@ private:
     using LayoutToScreen = std::function<Vec3(Vec2 layoutPoint)>;
 
     bool Build(const std::string& overlay);
-    void AddQuad(const Corners& corners, const std::array<Vec2, 4>& uvs, Color color,
-                 unsigned texture, bool glyphs);
+    void AddQuad(Corners corners, std::array<Vec2, 4> uvs, Color color, unsigned texture,
+                 bool glyphs, const std::optional<Rect>& clip);
+    bool ClipUpright(const Rect& clip, Corners& corners, std::array<Vec2, 4>& uvs) const;
     void AddImage(const DrawnGraphic& drawn);
     bool AddText(const DrawnGraphic& drawn);
     bool AddGlyphs(const text::TextLayout& layout, const LayoutToScreen& toScreen, float scale,
-                   Color tint);
+                   Color tint, const std::optional<Rect>& clip);
     bool AddOverlay(const std::string& line);
     void Submit(const Rect& screen);
+    void Scissor(const Rect& screen, const std::optional<Rect>& clip) const;
 
     GpuTextureCache& textures_;
     GlyphAtlas atlas_;

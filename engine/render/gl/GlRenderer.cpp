@@ -57,12 +57,14 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(int samples, std::string& error) 
 }
 
 GlRenderer::GlRenderer(int samples, std::string& error)
-    : meshPass_(meshes_, textures_, error),
+    : meshPass_(meshes_, textures_, stats_, error),
       linePass_(error),
       canvasPass_(textures_, error),
       target_(samples) {}
 
 void GlRenderer::Render(RenderScene& scene, Vec2 pixelSize, const std::string& overlay) {
+    stats_ = RenderStats{};
+    meshPass_.BeginFrame(scene.meshRenderers().items());
     target_.Begin(static_cast<int>(pixelSize.x), static_cast<int>(pixelSize.y));
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -84,10 +86,10 @@ void GlRenderer::DrawCamera(RenderScene& scene, const Camera& camera, const Rect
     glScissor(area.x, area.y, area.width, area.height);
     glEnable(GL_SCISSOR_TEST);
     Clear(camera);
+    if (camera.cullingMask == 0) return;  // a frame or a backdrop: nothing to collect
     Mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    const auto& renderers = scene.meshRenderers().items();
-    meshPass_.DrawOpaque(renderers, camera, viewProjection);
-    meshPass_.DrawTransparent(renderers, camera, viewProjection);
+    meshPass_.DrawOpaque(camera, viewProjection);
+    meshPass_.DrawTransparent(camera, viewProjection);
     linePass_.Draw(scene.lines().items(), camera, viewProjection);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/gl/GpuTextureCache.h"
 #include "engine/render/gl/LinePass.h"
 #include "engine/render/gl/MeshPass.h"
+#include "engine/render/gl/RenderStats.h"
 
 namespace satchel {
 
@@ -20,8 +21,8 @@ class Camera;
 class RenderScene;
 
 /// The GL half of the renderer. A frame is drawn into an offscreen target of the output's
-/// size: black bars where the virtual screen's shape does not fit, each camera into its
-/// rectangle of the virtual screen, then the canvases over them all. Needs a current GL
+/// size: each camera into its rectangle of the screen (a camera whose culling mask selects no
+/// layer only clears its rectangle), then the canvases over them all. Needs a current GL
 /// context for its whole life.
 class GlRenderer {
 public:
@@ -35,11 +36,14 @@ public:
     void CopyToWindow() const { target_.CopyToWindow(); }
     /// The last frame, top row first; empty before the first frame.
     PixelBuffer ReadFrame() const;
+    /// What the last frame cost.
+    const RenderStats& stats() const { return stats_; }
 
 private:
     explicit GlRenderer(int samples, std::string& error);
     void DrawCamera(RenderScene& scene, const Camera& camera, const Rect& screen);
 
+    RenderStats stats_;
     GpuMeshCache meshes_;
     GpuTextureCache textures_;
     MeshPass meshPass_;

@@ -14,6 +14,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GpuMeshCache.h"
 #include "engine/render/gl/GpuTextureCache.h"
+#include "engine/render/gl/RenderStats.h"
 
 namespace satchel {
 
@@ -70,9 +71,6 @@ void main() {
 }
 )";
 
-// Floats per instance: a 4 × 4 model matrix, a 3 × 3 normal matrix, a colour and the
-// texture's scale and offset.
-constexpr size_t kInstanceFloats = 16 + 9 + 4 + 4;
 constexpr GLuint kModelAttribute = 3;
 constexpr GLuint kNormalAttribute = 7;
 constexpr GLuint kColorAttribute = 10;
@@ -83,12 +81,12 @@ const Material& MaterialOf(const MeshRenderer& renderer) {
     return material ? *material : *Material::Default();
 }
 
-bool OnCameraLayers(const MeshRenderer& renderer, const Camera& camera) {
-    return (camera.cullingMask >> renderer.gameObject()->layer) & 1u;
+bool OnCameraLayer(int layer, const Camera& camera) {
+    return (camera.cullingMask >> layer) & 1u;
 }
 
 void InstanceAttribute(GLuint location, int floats, size_t offset, size_t start) {
-    size_t stride = sizeof(float) * kInstanceFloats;
+    size_t stride = sizeof(MeshInstance);
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
                           reinterpret_cast<void*>(start * stride + offset));
@@ -97,9 +95,9 @@ void InstanceAttribute(GLuint location, int floats, size_t offset, size_t start)
 
 }  // namespace
 
-MeshPass::MeshPass(GpuMeshCache& meshes, GpuTextureCache& textures, std::string& error)
-    : meshes_(meshes), textures_(textures) {
-    static_assert(sizeof(Instance) == sizeof(float) * kInstanceFloats);
+MeshPass::MeshPass(GpuMeshCache& meshes, GpuTextureCache& textures, RenderStats& stats,
+                   std::string& error)
+    : meshes_(meshes), textures_(textures), stats_(stats), static_(textures) {
     shader_ = ShaderProgram::Build("mesh", kVertexShader, kFragmentShader, error);
     glGenBuffers(1, &instanceBuffer_);
 }
@@ -108,15 +106,33 @@ MeshPass::~MeshPass() {
     glDeleteBuffers(1, &instanceBuffer_);
 }
 
-std::vector<MeshPass::Item> MeshPass::Collect(const std::vector<MeshRenderer*>& renderers,
-                                              const Camera& camera, bool transparent) {
+void MeshPass::BeginFrame(const std::vector<MeshRenderer*>& renderers) {
+    staticSolid_.clear();
+    movingSolid_.clear();
+    seeThrough_.clear();
+    for (const MeshRenderer* renderer : renderers) {
+        const Material& material = MaterialOf(*renderer);
+        if (!renderer->mesh || material.color.a <= 0.0f) continue;
+        if (material.transparent()) {
+            seeThrough_.push_back(renderer);
+        } else if (renderer->transform()->isStatic()) {
+            staticSolid_.push_back(renderer);
+        } else {
+            movingSolid_.push_back(renderer);
+        }
+    }
+    if (static_.Update(staticSolid_)) ++stats_.staticRebuilds;
+}
+
+std::vector<MeshPass::Item> MeshPass::Collect(const std::vector<const MeshRenderer*>& renderers,
+                                              const Camera& camera, const Frustum& frustum) {
     std::vector<Item> items;
     Vec3 eye = camera.transform()->position();
     for (const MeshRenderer* renderer : renderers) {
-        if (!renderer->mesh || !OnCameraLayers(*renderer, camera)) continue;
+        if (!OnCameraLayer(renderer->gameObject()->layer, camera)) continue;
+        if (!frustum.Intersects(renderer->worldBounds())) continue;
         const Material& material = MaterialOf(*renderer);
-        if (material.transparent() != transparent || material.color.a <= 0.0f) continue;
-        float distance = transparent ? Vec3::Distance(renderer->transform()->position(), eye) : 0;
+        float distance = Vec3::Distance(renderer->transform()->position(), eye);
         items.push_back({renderer->mesh->id(), textures_.Get(material.mainTexture),
                          material.shading == Shading::Lit, renderer, distance});
     }
@@ -124,27 +140,11 @@ std::vector<MeshPass::Item> MeshPass::Collect(const std::vector<MeshRenderer*>& 
 }
 
 void MeshPass::Upload(const std::vector<Item>& items) {
-    instances_.resize(items.size());
-    for (size_t i = 0; i < items.size(); ++i) {
-        const MeshRenderer& renderer = *items[i].renderer;
-        const Material& material = MaterialOf(renderer);
-        Instance& instance = instances_[i];
-        std::copy(std::begin(renderer.localToWorld().m), std::end(renderer.localToWorld().m),
-                  instance.model);
-        const Mat4& normal = renderer.normalToWorld();
-        for (int column = 0; column < 3; ++column) {
-            for (int row = 0; row < 3; ++row)
-                instance.normal[column * 3 + row] = normal.At(row, column);
-        }
-        Color c = material.color;
-        std::copy_n(&c.r, 4, instance.color);
-        instance.uvTransform[0] = material.mainTextureScale.x;
-        instance.uvTransform[1] = material.mainTextureScale.y;
-        instance.uvTransform[2] = material.mainTextureOffset.x;
-        instance.uvTransform[3] = material.mainTextureOffset.y;
-    }
+    instances_.clear();
+    for (const Item& item : items)
+        instances_.push_back(MeshInstance::Of(*item.renderer, MaterialOf(*item.renderer)));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, instances_.size() * sizeof(Instance), instances_.data(),
+    glBufferData(GL_ARRAY_BUFFER, instances_.size() * sizeof(MeshInstance), instances_.data(),
                  GL_STREAM_DRAW);
 }
 
@@ -166,28 +166,38 @@ void MeshPass::Prepare(const Mat4& viewProjection, Vec3 eye) {
     glCullFace(GL_BACK);
 }
 
-void MeshPass::DrawRun(const Item& first, size_t start, size_t count) {
-    const GpuMeshCache::Entry& mesh = meshes_.Get(first.renderer->mesh);
-    glBindVertexArray(mesh.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+void MeshPass::DrawRun(const std::shared_ptr<const Mesh>& mesh, unsigned texture, bool lit,
+                       unsigned buffer, size_t start, size_t count) {
+    const GpuMeshCache::Entry& gpu = meshes_.Get(mesh);
+    glBindVertexArray(gpu.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
     for (GLuint column = 0; column < 4; ++column)
-        InstanceAttribute(kModelAttribute + column, 4, offsetof(Instance, model) + column * 16,
+        InstanceAttribute(kModelAttribute + column, 4, offsetof(MeshInstance, model) + column * 16,
                           start);
     for (GLuint column = 0; column < 3; ++column)
-        InstanceAttribute(kNormalAttribute + column, 3, offsetof(Instance, normal) + column * 12,
-                          start);
-    InstanceAttribute(kColorAttribute, 4, offsetof(Instance, color), start);
-    InstanceAttribute(kUvAttribute, 4, offsetof(Instance, uvTransform), start);
-    glBindTexture(GL_TEXTURE_2D, first.texture);
-    shader_->Set("uLit", first.lit ? 1 : 0);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+        InstanceAttribute(kNormalAttribute + column, 3,
+                          offsetof(MeshInstance, normal) + column * 12, start);
+    InstanceAttribute(kColorAttribute, 4, offsetof(MeshInstance, color), start);
+    InstanceAttribute(kUvAttribute, 4, offsetof(MeshInstance, uvTransform), start);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    shader_->Set("uLit", lit ? 1 : 0);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
+    ++stats_.meshDraws;
+    stats_.meshInstances += static_cast<int>(count);
 }
 
-void MeshPass::DrawOpaque(const std::vector<MeshRenderer*>& renderers, const Camera& camera,
-                          const Mat4& viewProjection) {
-    std::vector<Item> items = Collect(renderers, camera, false);
-    if (items.empty()) return;
+void MeshPass::DrawStatic(const Camera& camera, const Frustum& frustum) {
+    for (const StaticBatches::Chunk& chunk : static_.chunks()) {
+        if (!OnCameraLayer(chunk.layer, camera) || !frustum.Intersects(chunk.bounds)) continue;
+        DrawRun(chunk.mesh, chunk.texture, chunk.lit, static_.instanceBuffer(), chunk.start,
+                chunk.count);
+    }
+}
+
+void MeshPass::DrawOpaque(const Camera& camera, const Mat4& viewProjection) {
+    Frustum frustum = Frustum::FromViewProjection(viewProjection);
+    std::vector<Item> items = Collect(movingSolid_, camera, frustum);
     auto batch = [](const Item& i) { return std::tie(i.mesh, i.texture, i.lit); };
     std::sort(items.begin(), items.end(),
               [&](const Item& a, const Item& b) { return batch(a) < batch(b); });
@@ -195,18 +205,21 @@ void MeshPass::DrawOpaque(const std::vector<MeshRenderer*>& renderers, const Cam
     Prepare(viewProjection, camera.transform()->position());
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    DrawStatic(camera, frustum);
     for (size_t start = 0; start < items.size();) {
         size_t end = start + 1;
         while (end < items.size() && batch(items[end]) == batch(items[start])) ++end;
-        DrawRun(items[start], start, end - start);
+        const Item& first = items[start];
+        DrawRun(first.renderer->mesh, first.texture, first.lit, instanceBuffer_, start,
+                end - start);
         start = end;
     }
     glBindVertexArray(0);
 }
 
-void MeshPass::DrawTransparent(const std::vector<MeshRenderer*>& renderers, const Camera& camera,
-                               const Mat4& viewProjection) {
-    std::vector<Item> items = Collect(renderers, camera, true);
+void MeshPass::DrawTransparent(const Camera& camera, const Mat4& viewProjection) {
+    std::vector<Item> items =
+        Collect(seeThrough_, camera, Frustum::FromViewProjection(viewProjection));
     if (items.empty()) return;
     std::sort(items.begin(), items.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
@@ -215,7 +228,10 @@ void MeshPass::DrawTransparent(const std::vector<MeshRenderer*>& renderers, cons
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (size_t i = 0; i < items.size(); ++i) DrawRun(items[i], i, 1);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        DrawRun(item.renderer->mesh, item.texture, item.lit, instanceBuffer_, i, 1);
+    }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

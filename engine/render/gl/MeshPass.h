@@ -7,44 +7,46 @@
 
 #include "engine/math/Mat4.h"
 #include "engine/math/Vec3.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/gl/MeshInstance.h"
 #include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/StaticBatches.h"
 
 namespace satchel {
 
 class Camera;
 class GpuMeshCache;
 class GpuTextureCache;
+class Mesh;
 class MeshRenderer;
+struct RenderStats;
 
 /// Draws mesh renderers instanced: renderers that share a mesh, a texture and a shading go
-/// to the GPU in one draw, each with its own matrix, colour and texture offset. Solid
-/// surfaces draw first in batches, see-through ones after, farthest first. Needs a current
-/// GL context.
+/// to the GPU in one draw, each with its own matrix, colour and texture offset. Each camera
+/// draws only what its frustum holds (by the renderers' cached world bounds). Solid
+/// renderers on static transforms are kept in `StaticBatches` between frames and drawn by
+/// chunk; other solid surfaces are culled one by one and drawn in batches; see-through ones
+/// after, farthest first. Needs a current GL context.
 class MeshPass {
 public:
     /// Builds the shader; `error` is set (and ok() false) when it does not compile.
-    MeshPass(GpuMeshCache& meshes, GpuTextureCache& textures, std::string& error);
+    MeshPass(GpuMeshCache& meshes, GpuTextureCache& textures, RenderStats& stats,
+             std::string& error);
     MeshPass(const MeshPass&) = delete;
     MeshPass& operator=(const MeshPass&) = delete;
     ~MeshPass();
 
     /// False when the shader did not build.
     bool ok() const { return shader_ != nullptr; }
-    /// Draws the solid renderers on the camera's layers.
-    void DrawOpaque(const std::vector<MeshRenderer*>& renderers, const Camera& camera,
-                    const Mat4& viewProjection);
-    /// Draws the see-through renderers on the camera's layers, farthest first.
-    void DrawTransparent(const std::vector<MeshRenderer*>& renderers, const Camera& camera,
-                         const Mat4& viewProjection);
+    /// Sorts this frame's renderers into static and moving ones and brings the static
+    /// batches up to date; once per frame, before the cameras draw.
+    void BeginFrame(const std::vector<MeshRenderer*>& renderers);
+    /// Draws the solid renderers the camera sees.
+    void DrawOpaque(const Camera& camera, const Mat4& viewProjection);
+    /// Draws the see-through renderers the camera sees, farthest first.
+    void DrawTransparent(const Camera& camera, const Mat4& viewProjection);
 
 private:
-    // What goes to the GPU per drawn object.
-    struct Instance {
-        float model[16];
-        float normal[9];
-        float color[4];
-        float uvTransform[4];  // scale x, scale y, offset x, offset y
-    };
     // One object to draw and the batch it belongs to.
     struct Item {
         std::uint64_t mesh;
@@ -54,17 +56,24 @@ private:
         float distance;
     };
 
-    std::vector<Item> Collect(const std::vector<MeshRenderer*>& renderers, const Camera& camera,
-                              bool transparent);
+    std::vector<Item> Collect(const std::vector<const MeshRenderer*>& renderers,
+                              const Camera& camera, const Frustum& frustum);
     void Upload(const std::vector<Item>& items);
     void Prepare(const Mat4& viewProjection, Vec3 eye);
-    void DrawRun(const Item& first, size_t start, size_t count);
+    void DrawRun(const std::shared_ptr<const Mesh>& mesh, unsigned texture, bool lit,
+                 unsigned buffer, size_t start, size_t count);
+    void DrawStatic(const Camera& camera, const Frustum& frustum);
 
     GpuMeshCache& meshes_;
     GpuTextureCache& textures_;
+    RenderStats& stats_;
     std::unique_ptr<ShaderProgram> shader_;
+    StaticBatches static_;
     unsigned instanceBuffer_ = 0;
-    std::vector<Instance> instances_;
+    std::vector<MeshInstance> instances_;
+    std::vector<const MeshRenderer*> staticSolid_;
+    std::vector<const MeshRenderer*> movingSolid_;
+    std::vector<const MeshRenderer*> seeThrough_;
 };
 
 }  // namespace satchel

@@ -27,6 +27,7 @@ bool RenderSystem::Open(const DisplaySettings& settings, std::string& error, int
         display_.reset();
         return false;
     }
+    samples_ = samples;
     return true;
 }
 
@@ -45,10 +46,26 @@ void RenderSystem::RenderFrame() {
         renderer_->CopyToWindow();
         display_->Swap();
     }
+    EndFrameSync();
+}
+
+void RenderSystem::EndFrameSync() const {
+    // A driver may run several frames ahead of the GPU, each a frame more of input lag; the
+    // frame is over once the GPU has done it. The wait is bounded so that a lost device
+    // cannot hang the game.
+    constexpr GLuint64 kLongestWait = 250'000'000;  // nanoseconds
+    GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (!done) return;
+    glClientWaitSync(done, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWait);
+    glDeleteSync(done);
 }
 
 void RenderSystem::WaitForGpu() const {
     if (renderer_) glFinish();
+}
+
+RenderStats RenderSystem::lastFrameStats() const {
+    return renderer_ ? renderer_->stats() : RenderStats{};
 }
 
 PixelBuffer RenderSystem::ReadFrame() const {

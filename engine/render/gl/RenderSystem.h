@@ -7,6 +7,7 @@
 
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/gl/Display.h"
+#include "engine/render/gl/RenderStats.h"
 
 namespace satchel {
 
@@ -29,11 +30,16 @@ public:
     bool hasGraphics() const { return renderer_ != nullptr; }
     /// The open display, or nullptr.
     Display* display() const { return display_.get(); }
+    /// Samples per pixel of the frames drawn (0: no multisampling).
+    int samples() const { return samples_; }
 
-    /// Draws the scene now, and shows it in the window (the engine calls this each frame).
+    /// Draws the scene now, shows it in the window, and waits until the GPU has finished it,
+    /// so that frames never queue up behind one another (the engine calls this each frame).
     void RenderFrame();
     /// Waits until the GPU has finished everything drawn so far (timing, screenshots).
     void WaitForGpu() const;
+    /// What the last frame drawn cost (all zero when none was drawn).
+    RenderStats lastFrameStats() const;
     /// The last frame drawn, top row first; empty when none was drawn.
     PixelBuffer ReadFrame() const;
     /// Writes the last frame as a PNG; false and one line in `error` when it cannot.
@@ -44,10 +50,12 @@ public:
 
 private:
     RenderSystem() = default;
+    void EndFrameSync() const;
 
     std::unique_ptr<Display> display_;
     std::unique_ptr<GlRenderer> renderer_;
     std::string overlay_;
+    int samples_ = 0;
 };
 
 }  // namespace satchel

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/HeadlessRunner.h"
@@ -20,7 +21,7 @@ const ::testing::TestInfo* RunningTest() {
 }
 
 void AddNotingHook(EngineHook place, std::string note) {
-    World::Get().AddPhaseHook(place, [note, owner = RunningTest()] {
+    World::Get().AddPhaseHook(place, [note = std::move(note), owner = RunningTest()] {
         if (RunningTest() == owner) Journal().push_back(note);
     });
 }

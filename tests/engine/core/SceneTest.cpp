@@ -45,7 +45,7 @@ TEST_F(SceneTest, SwitchHappensAtTheEndOfTheFrameAndKeepsPersistentObjects) {
     auto* child = GameObject::Create("KeeperChild", keeper->transform());
     Ref<GameObject> old(GameObject::Find("FirstThing"));
     std::vector<std::string> loaded;
-    auto subscription = SceneManager::sceneLoaded().Subscribe([&](const Scene& s) {
+    Connection connection = SceneManager::sceneLoaded().Connect([&](const Scene& s) {
         loaded.push_back(s.name);
         // The new scene's objects have woken before the event.
         EXPECT_NE(std::find(Journal().begin(), Journal().end(), "second.Awake"), Journal().end());
@@ -60,7 +60,6 @@ TEST_F(SceneTest, SwitchHappensAtTheEndOfTheFrameAndKeepsPersistentObjects) {
     EXPECT_NE(GameObject::Find("Keeper"), nullptr);
     EXPECT_EQ(GameObject::Find("KeeperChild"), child->transform()->gameObject());
     EXPECT_NE(GameObject::Find("SecondThing"), nullptr);
-    SceneManager::sceneLoaded().Unsubscribe(subscription);
 }
 
 TEST_F(SceneTest, ObjectsMadeWhileTheSceneUnloadsGoWithItUnlessKept) {

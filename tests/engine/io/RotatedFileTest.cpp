@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepFault{"Commit", {SaveStep::Commit}, false},
                       StepFault{"ShiftPrevious", {SaveStep::ShiftPrevious}, true},
                       StepFault{"PlacePrevious", {SaveStep::PlacePrevious}, true}),
-    [](const ::testing::TestParamInfo<StepFault>& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(RotatedFileTest, WithoutHardLinksThePreviousVersionIsACopy) {
     SaveVersions({"{1}", "{2}"});

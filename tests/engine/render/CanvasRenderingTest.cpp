@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render/OffscreenRenderTest.h"
@@ -122,6 +123,31 @@ TEST_F(CanvasRenderingTest, DifferentCharactersDrawDifferentGlyphs) {
     std::string second = LitMask(RenderFrame());
     EXPECT_NE(first.find('#'), std::string::npos);
     EXPECT_NE(first, second);
+}
+
+TEST_F(CanvasRenderingTest, ARectMaskLeavesEveryPixelOutsideItUntouched) {
+    CreateCamera(Color::black());
+    // A 400 × 300 window; inside it a green list and a text both far larger than it, and in
+    // it an inner mask over its right half that holds a blue panel sticking out of both.
+    RectTransform* window = Place("Window", {960, 540}, {400, 300});
+    window->gameObject()->AddComponent<RectMask>();
+    AddImage({200, 150}, {1600, 900}, "green.png", window);
+    Text* label = AddText("背包背包背包背包", {960, 540}, {1800, 200});
+    label->color = Color::green();
+    label->transform()->SetParent(window);
+    RectTransform* inner = Place("Inner", {300, 150}, {200, 300}, window);
+    inner->gameObject()->AddComponent<RectMask>();
+    AddImage({100, 150}, {600, 600}, "", inner)->color = Color::blue();
+
+    PixelBuffer frame = RenderFrame();
+    int inside = 0;
+    int outside = 0;
+    CountLit(frame, {760, 390, 400, 300}, inside, outside);
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+    EXPECT_TRUE(PixelNear(PixelAt(frame, 860, 540), {0, 255, 0, 255}));   // left half: the list
+    EXPECT_TRUE(PixelNear(PixelAt(frame, 1060, 540), {0, 0, 255, 255}));  // right half: the panel
+    EXPECT_TRUE(PixelNear(PixelAt(frame, 1300, 540), {0, 0, 0, 255}));    // the panel clipped away
 }
 
 TEST_F(CanvasRenderingTest, ACanvasGroupFadesEverythingBelowIt) {

@@ -13,6 +13,12 @@ struct BrokenStory {
     const char* expected;
 };
 
+// The fixture's name without ".json" ("missing_divert").
+void PrintTo(const BrokenStory& story, std::ostream* out) {
+    std::string name = story.fixture;
+    *out << name.substr(0, name.find('.'));
+}
+
 class StoryLoadErrorTest : public testing::TestWithParam<BrokenStory> {};
 
 TEST_P(StoryLoadErrorTest, ReportsOneLineAndStaysStopped) {
@@ -39,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenStory{"not_a_story.json", "not a compiled story"},
                     BrokenStory{"newer_version.json", "inkVersion 22 is not supported"},
                     BrokenStory{"missing_divert.json", "divert target 'nowhere' not found at 0.2"},
-                    BrokenStory{"unknown_command.json", "unknown command \"beg\" at 0.2"}));
+                    BrokenStory{"unknown_command.json", "unknown command \"beg\" at 0.2"}),
+    testing::PrintToStringParamName());
 
 TEST(StoryRunErrorTest, RunningOutOfContentStopsWithTheLineSoFar) {
     std::vector<std::string> lines;

@@ -14,6 +14,10 @@ struct CurvePoints {
     std::array<float, 3> expected;  // at t = 0.15, 0.5 and 0.8
 };
 
+void PrintTo(const CurvePoints& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // Reference values of the classic Penner equations (b = 0, c = 1, d = 1).
 const CurvePoints kCurves[] = {
     {"Linear", Ease::Linear, {0.150000f, 0.500000f, 0.800000f}},
@@ -65,7 +69,7 @@ TEST_P(EaseCurveTest, StartsAtZeroAndEndsAtOneExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Penner, EaseCurveTest, ::testing::ValuesIn(kCurves),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST(EaseCurveParameters, BackOvershootAndElasticAmplitudeAndPeriodShapeTheCurve) {
     EaseCurve back = EaseCurve::Of(Ease::OutBack);

@@ -135,6 +135,10 @@ struct LoopCase {
     std::vector<float> expected;  // every 5 frames of three 1 s plays from 0 to 1
 };
 
+void PrintTo(const LoopCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class TweenLoopTest : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 
 TEST_P(TweenLoopTest, JoinsThreePlaysAsItsTypeSays) {
@@ -156,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"Restart", LoopType::Restart, {0.5f, 0.0f, 0.5f, 0.0f, 0.5f, 1.0f}},
         LoopCase{"Yoyo", LoopType::Yoyo, {0.5f, 1.0f, 0.5f, 0.0f, 0.5f, 1.0f}},
         LoopCase{"Incremental", LoopType::Incremental, {0.5f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(TweenTest, EndlessLoopsNeverComplete) {
     int completions = 0;

@@ -73,7 +73,7 @@ TEST_F(UiTweensTest, ASliderValueTweenReportsEachValue) {
     auto* slider = GameObject::CreateWith<RectTransform>("bar")->AddComponent<Slider>();
     runner.Step();
     int reports = 0;
-    slider->onValueChanged.Subscribe([&](float) { ++reports; });
+    slider->onValueChanged.Subscribe(*slider, [&](float) { ++reports; });
     UiTweens::SliderValue(slider, 1.0f, 0.4f).SetEase(Ease::Linear).SetUpdate(TweenTime::Unscaled);
     runner.Step(2);
     EXPECT_NEAR(slider->value(), 0.5f, 1e-5f);

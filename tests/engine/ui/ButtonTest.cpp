@@ -39,12 +39,12 @@ protected:
 
 TEST_F(ButtonTest, ListenerCanReplaceTheListenersDuringAClick) {
     std::vector<std::string> calls;
-    button->onClick.Subscribe([&] {
+    button->onClick.Subscribe(*button, [&] {
         calls.push_back("first");
         button->onClick.Clear();
-        button->onClick.Subscribe([&] { calls.push_back("replacement"); });
+        button->onClick.Subscribe(*button, [&] { calls.push_back("replacement"); });
     });
-    button->onClick.Subscribe([&] { calls.push_back("removed before its turn"); });
+    button->onClick.Subscribe(*button, [&] { calls.push_back("removed before its turn"); });
     Click();
     EXPECT_EQ(calls, std::vector<std::string>{"first"});
     Click();
@@ -53,7 +53,7 @@ TEST_F(ButtonTest, ListenerCanReplaceTheListenersDuringAClick) {
 
 TEST_F(ButtonTest, DoesNotClickWhenItOrAGroupAboveIsNotInteractable) {
     int clicks = 0;
-    button->onClick.Subscribe([&] { ++clicks; });
+    button->onClick.Subscribe(*button, [&] { ++clicks; });
     button->interactable = false;
     Click();
     button->Press();

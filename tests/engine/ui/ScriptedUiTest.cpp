@@ -17,7 +17,8 @@ TEST(ScriptedUiTest, ClickTapsTheCentreOfTheNamedButton) {
     RectTransform* canvas = MakeCanvas();
     RectTransform* rect = MakePanel("Start Button", canvas, {300, -200}, {200, 80});
     int clicks = 0;
-    rect->gameObject()->AddComponent<Button>()->onClick.Subscribe([&] { ++clicks; });
+    auto* button = rect->gameObject()->AddComponent<Button>();
+    button->onClick.Subscribe(*button, [&] { ++clicks; });
     HeadlessRunner runner;
     runner.Step();
 

@@ -24,7 +24,7 @@ protected:
         fill = MakePanel("Fill", area, {0, 0}, {0, 0});
         slider = bar->gameObject()->AddComponent<Slider>();
         slider->fillRect = fill;
-        slider->onValueChanged.Subscribe([this](float v) { reported.push_back(v); });
+        slider->onValueChanged.Subscribe(*slider, [this](float v) { reported.push_back(v); });
         runner.Step();
     }
 

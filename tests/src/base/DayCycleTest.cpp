@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DaySummaryTextTest,
 TEST_F(DayCycleTest, ClosingTheSummaryChangesTheDayInOrderAndPlaysTheCalendar) {
     stats->TakeDamage(25);
     std::vector<std::string> seen;
-    days->OnDayAdvanced.Subscribe([&] {
+    days->OnDayAdvanced.Subscribe(*days, [&] {
         seen.push_back("advanced stamina=" + std::to_string(stats->Stamina()) +
                        " tallies=" + std::to_string(days->staminaSpentToday));
     });

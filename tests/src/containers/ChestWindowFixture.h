@@ -52,6 +52,7 @@ protected:
             keypad->numberButtons[digit] = Ui("Digit", panel->transform())->AddComponent<Button>();
         keypad->confirmButton = Ui("Confirm", panel->transform())->AddComponent<Button>();
         keypad->backButton = Ui("Back", panel->transform())->AddComponent<Button>();
+        keypad->deleteButton = Ui("Delete", panel->transform())->AddComponent<Button>();
         panel->SetActive(false);
     }
 

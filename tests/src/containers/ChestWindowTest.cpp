@@ -1,4 +1,5 @@
 #include "engine/core/SceneManager.h"
+#include "src/containers/GridCellBackdrop.h"
 #include "src/containers/RevealProgressBar.h"
 #include "tests/src/containers/ChestWindowFixture.h"
 
@@ -125,6 +126,22 @@ TEST_F(ChestWindowTest, OpeningAnotherChestWritesTheFirstBack) {
     EXPECT_TRUE(window->IsInterfaceOpen());
     EXPECT_TRUE(Log::Contains("要显示的物品列表为空，所以箱子看起来是空的。", LogLevel::Warning));
     EXPECT_EQ(window->chestContentsGrid->GridSizeWidth(), other->chestGridWidth);
+}
+
+TEST_F(ChestWindowTest, TheCellsUnderTheGridFollowTheChestsSize) {
+    GameObject* cells = TestUiObject("Cells", window->chestContentsGrid->transform());
+    auto* backdrop = cells->AddComponent<GridCellBackdrop>();
+    backdrop->grid = window->chestContentsGrid;
+    Open();
+    EXPECT_EQ(cells->transform()->childCount(), 8u);
+    window->CloseChestAndSaveChanges();
+    auto* pouch = MakeChest({}, "Pouch");
+    pouch->chestGridWidth = 3;
+    pouch->chestGridHeight = 1;
+    pouch->InteractWithChest();
+    runner.Step();
+    EXPECT_EQ(cells->transform()->childCount(), 3u);
+    EXPECT_EQ(cells->transform()->GetSiblingIndex(), 0);
 }
 
 TEST_F(ChestWindowTest, TheHeaderShowsAChestsNameButNotASafeBoxs) {

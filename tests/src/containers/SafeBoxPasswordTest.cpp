@@ -59,7 +59,9 @@ TEST_F(SafeBoxPasswordTest, TheEntryTakesSixDigitsFromButtonsAndBothKeyRows) {
     Tap(Key::Keypad4);
     EXPECT_EQ(Display(), "* * * * _ _");
     Tap(Key::Backspace);
-    EXPECT_EQ(keypad->currentPassword, "123");
+    keypad->deleteButton->Press();
+    EXPECT_EQ(keypad->currentPassword, "12");
+    Type("3");
     Type("4567");
     EXPECT_EQ(keypad->currentPassword, "123456");
     EXPECT_EQ(Display(), "* * * * * *");

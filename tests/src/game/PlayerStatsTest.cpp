@@ -19,16 +19,17 @@ protected:
         ResetEngineState();
         stats = GameObject::Create("Stats")->AddComponent<PlayerStats>();
         runner.Step();
-        stats->OnMoneyChanged.Subscribe([this](int v) { Record("money " + std::to_string(v)); });
+        stats->OnMoneyChanged.Subscribe(*stats,
+                                        [this](int v) { Record("money " + std::to_string(v)); });
         stats->OnContributionChanged.Subscribe(
-            [this](int v) { Record("contribution " + std::to_string(v)); });
+            *stats, [this](int v) { Record("contribution " + std::to_string(v)); });
         stats->OnStaminaChanged.Subscribe(
-            [this](int v) { Record("stamina " + std::to_string(v)); });
-        stats->OnHealthChanged.Subscribe([this](int current, int max) {
+            *stats, [this](int v) { Record("stamina " + std::to_string(v)); });
+        stats->OnHealthChanged.Subscribe(*stats, [this](int current, int max) {
             Record("health " + std::to_string(current) + "/" + std::to_string(max));
         });
-        stats->OnPlayerDamaged.Subscribe([this] { Record("damaged"); });
-        stats->OnPlayerDied.Subscribe([this] { Record("died"); });
+        stats->OnPlayerDamaged.Subscribe(*stats, [this] { Record("damaged"); });
+        stats->OnPlayerDied.Subscribe(*stats, [this] { Record("died"); });
         Log::ClearCapture();
     }
     void Record(std::string what) { events.push_back(std::move(what)); }
@@ -94,11 +95,16 @@ TEST_F(PlayerStatsTest, NegativeDamageHealsButNotPastTheMaximum) {
 }
 
 struct HealCase {
+    const char* name;
     int startHealth;
     int amount;
     int expectedHealth;
     bool raises;
 };
+
+void PrintTo(const HealCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PlayerStatsHealTest : public PlayerStatsTest,
                             public ::testing::WithParamInterface<HealCase> {};
@@ -114,10 +120,11 @@ TEST_P(PlayerStatsHealTest, HealsOnlyALivingPlayerBelowFullHealth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, PlayerStatsHealTest,
-                         ::testing::Values(HealCase{60, 5, 60, false},   // full: nothing
-                                           HealCase{0, 5, 0, false},     // dead: no revival
-                                           HealCase{30, 100, 60, true},  // capped at maximum
-                                           HealCase{30, 5, 35, true}));
+                         ::testing::Values(HealCase{"AtFullHealth", 60, 5, 60, false},
+                                           HealCase{"DeadStaysDead", 0, 5, 0, false},
+                                           HealCase{"CappedAtTheMaximum", 30, 100, 60, true},
+                                           HealCase{"Ordinary", 30, 5, 35, true}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(PlayerStatsTest, SetHealthClampsAndRevivesWithoutADeathCheck) {
     stats->TakeDamage(60);
@@ -151,7 +158,7 @@ TEST_F(PlayerStatsTest, DeductingWithoutEnoughMoneyGoesNegative) {
 }
 
 TEST_F(PlayerStatsTest, StaminaChangesRaiseThenLog) {
-    stats->OnStaminaChanged.Subscribe([](int) { EXPECT_TRUE(Log::captured().empty()); });
+    stats->OnStaminaChanged.Subscribe(*stats, [](int) { EXPECT_TRUE(Log::captured().empty()); });
     stats->DeductStamina(7);
     EXPECT_EQ(stats->Stamina(), -2);
     EXPECT_FALSE(stats->HasEnoughStamina(1));

@@ -212,6 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           {"field 'items' in {dir}/items.json at the top level: the catalogue is "
                            "empty"}},
+        BrokenContentCase{"LoadoutIsAPipe",
+                          [](const fs::path& f) {
+                              fs::remove(f / "loadout.json");
+                              ASSERT_EQ(::mkfifo((f / "loadout.json").c_str(), 0600), 0);
+                          },
+                          {"{dir}/loadout.json: not a regular file"}},
         BrokenContentCase{"LoadoutPutsAmmunitionInTheWeaponSlot",
                           [](const fs::path& f) {
                               Edit(f / "loadout.json", "\"Box\", \"grid\": \"backpack\"",
@@ -227,6 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           {"{dir}/loadout.json at items[2]: 'Coin' overlaps items[1] in the "
                            "backpack"}},
+        BrokenContentCase{"LoadoutCellFarOutside",
+                          [](const fs::path& f) {
+                              Edit(f / "loadout.json", "\"x\": 3", "\"x\": 2147483647");
+                          },
+                          {LoadoutLine("x", 2,
+                                       "'Coin' (1 × 1) at (2147483647, 0) does not fit the 4 × 1 "
+                                       "chestRig")}},
         BrokenContentCase{"LoadoutNamesAnUnknownGrid",
                           [](const fs::path& f) {
                               Edit(f / "loadout.json", "\"chestRig\"", "\"pocket\"");

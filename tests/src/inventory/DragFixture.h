@@ -46,8 +46,8 @@ protected:
         controller = object->AddComponent<InventoryController>();
         controller->canvasTransform = canvas->rectTransform();
         controller->inventoryHighlight = highlight;
-        controller->OnItemDragStart.Subscribe([this] { drags.push_back("start"); });
-        controller->OnItemDragEnd.Subscribe([this] { drags.push_back("end"); });
+        controller->OnItemDragStart.Subscribe(*controller, [this] { drags.push_back("start"); });
+        controller->OnItemDragEnd.Subscribe(*controller, [this] { drags.push_back("end"); });
     }
 
     void BuildTooltip() {

@@ -39,10 +39,10 @@ protected:
         auto* made = object->AddComponent<ItemGrid>();
         made->gridSizeWidth = width;
         made->gridSizeHeight = height;
-        made->OnItemPlaced.Subscribe([this, made](InventoryItem* item) {
+        made->OnItemPlaced.Subscribe(*made, [this, made](InventoryItem* item) {
             events.push_back("placed " + item->ObjectName() + " in " + made->gameObject()->name);
         });
-        made->OnItemRemoved.Subscribe([this, made](InventoryItem* item) {
+        made->OnItemRemoved.Subscribe(*made, [this, made](InventoryItem* item) {
             events.push_back("removed " + item->ObjectName() + " from " + made->gameObject()->name);
         });
         return made;

@@ -24,8 +24,13 @@ protected:
 };
 
 struct OutOfBoundsCase {
+    const char* name;
     int x, y, width, height;
 };
+
+void PrintTo(const OutOfBoundsCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class GridOccupancyBoundsTest : public GridOccupancyTest,
                                 public ::testing::WithParamInterface<OutOfBoundsCase> {};
@@ -41,10 +46,11 @@ TEST_P(GridOccupancyBoundsTest, ValidatedPlacementRefusesAFootprintOutsideTheGri
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, GridOccupancyBoundsTest,
-                         ::testing::Values(OutOfBoundsCase{-1, 0, 1, 1},
-                                           OutOfBoundsCase{0, -1, 1, 1},
-                                           OutOfBoundsCase{3, 0, 2, 1},
-                                           OutOfBoundsCase{0, 2, 1, 2}));
+                         ::testing::Values(OutOfBoundsCase{"ColumnBelowZero", -1, 0, 1, 1},
+                                           OutOfBoundsCase{"RowBelowZero", 0, -1, 1, 1},
+                                           OutOfBoundsCase{"PastTheLastColumn", 3, 0, 2, 1},
+                                           OutOfBoundsCase{"PastTheLastRow", 0, 2, 1, 2}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(GridOccupancyTest, DirectPlacementPastTheEdgeLogsTheFourLinesAndWritesNothing) {
     PlainGridItem wide("Rifle", 3, 1);
@@ -225,6 +231,11 @@ struct CentreCase {
     Vec2 expected;
 };
 
+// "2x1At1_0": a 2 × 1 footprint at cell (1, 0).
+void PrintTo(const CentreCase& c, std::ostream* out) {
+    *out << c.width << "x" << c.height << "At" << c.x << "_" << c.y;
+}
+
 class GridOccupancyCentreTest : public GridOccupancyTest,
                                 public ::testing::WithParamInterface<CentreCase> {};
 
@@ -238,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CentreCase{1, 1, 0, 0, {-218, 145}}, CentreCase{1, 1, 1, 1, {-72, 0}},
                       CentreCase{1, 1, 2, 2, {72, -145}}, CentreCase{1, 1, 3, 0, {218, 145}},
                       CentreCase{2, 1, 1, 0, {0, 145}}, CentreCase{1, 2, 0, 1, {-218, -72}},
-                      CentreCase{4, 3, 0, 0, {0, 0}}));
+                      CentreCase{4, 3, 0, 0, {0, 0}}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(GridOccupancyTest, ClearEmptiesOnlyTheInsideCellsOfTheRecordedFootprint) {
     PlainGridItem bar("Bar", 2, 1);

@@ -161,6 +161,17 @@ TEST_F(InventoryControllerTest, ANewDragDropsTheOldItemFirstSoStartsAndEndsAlter
     EXPECT_EQ(drags, (std::vector<std::string>{"start", "end", "start", "end"}));
 }
 
+TEST_F(InventoryControllerTest, AnItemDestroyedInTheHandStillEndsItsDrag) {
+    InventoryItem* coin = PlaceNew("Coin", 1, 1, 0, 0);
+    Press(CentreOf(*coin));
+    MoveTo(CellCentre(*chest, 0, 0));
+    Destroy(coin->gameObject());
+    runner.Step(2);
+    EXPECT_EQ(drags, (std::vector<std::string>{"start", "end"}));
+    Release();
+    EXPECT_EQ(drags.size(), 2u);
+}
+
 // ---- the pointer ----
 
 TEST_F(InventoryControllerTest, AShortTapOpensTheTooltipAndALongPressDoesNot) {
@@ -263,13 +274,12 @@ TEST_F(InventoryControllerTest, ADragWhosePointerVanishesWithoutAReleaseGoesBack
     EXPECT_EQ(drags.size(), 2u);
 }
 
-TEST_F(InventoryControllerTest, KeyRTurnsTheDraggedItemWhichStaysInTheHand) {
+TEST_F(InventoryControllerTest, ATurnDuringADragKeepsTheItemInTheHand) {
     InventoryItem* bar = PlaceNew("Bar", 2, 1, 0, 0);
+    EXPECT_FALSE(controller->RotateItem());
     Press(CellCentre(*grid, 0, 0));
     MoveTo(CellCentre(*chest, 1, 0));
-    Input::PressKey(Key::R);
-    runner.Step();
-    Input::ReleaseKey(Key::R);
+    EXPECT_TRUE(controller->RotateItem());
     EXPECT_TRUE(bar->rotated);
     EXPECT_EQ(bar->transform()->parent(), canvas->transform());
     MoveTo(CellCentre(*chest, 1, 1) + Vec2(0, -72.5f), 2);

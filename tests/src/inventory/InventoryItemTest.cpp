@@ -11,8 +11,9 @@ class InventoryItemTest : public GridFixture {
 protected:
     /// Notes each turn in a grid among the grid events.
     void RecordTurns(InventoryItem& item) {
-        item.OnRotatedInGrid.Subscribe(
-            [this](InventoryItem* turned) { events.push_back("turned " + turned->ObjectName()); });
+        item.OnRotatedInGrid.Subscribe(item, [this](InventoryItem* turned) {
+            events.push_back("turned " + turned->ObjectName());
+        });
     }
 };
 

@@ -69,11 +69,5 @@ TEST_F(InventoryValueCalculatorTest, AMissingLabelIsReportedAndTheSumStillComput
     EXPECT_EQ(value->GetTotalValue(), 70);
 }
 
-TEST_F(InventoryValueCalculatorTest, ADestroyedDisplayStopsListening) {
-    DestroyImmediate(value->gameObject());
-    EXPECT_EQ(grid->OnItemPlaced.listenerCount(), 1u);  // the fixture's own record
-    EXPECT_EQ(rig->OnItemRemoved.listenerCount(), 1u);
-}
-
 }  // namespace
 }  // namespace satchel

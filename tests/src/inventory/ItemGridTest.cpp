@@ -56,9 +56,14 @@ TEST_F(ItemGridTest, SwapLeavesTheCoveredItemInNoCellForTheCallerToPlace) {
 enum class Refusal { OutOfBounds, NotAFirearm, OverTwoItems, TurnedOntoANeighbour, SwapTooBig };
 
 struct RefusalCase {
+    const char* name;
     Refusal refusal;
     bool keepsOverlap;  // bounds and type refusals leave the caller's reference as it was
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ItemGridRefusalTest : public GridFixture, public ::testing::WithParamInterface<RefusalCase> {
 protected:
@@ -99,12 +104,14 @@ TEST_P(ItemGridRefusalTest, OnlyTheOverlapRulesResetTheOverlapReference) {
     EXPECT_EQ(overlap, GetParam().keepsOverlap ? marker : nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ItemGridRefusalTest,
-                         ::testing::Values(RefusalCase{Refusal::OutOfBounds, true},
-                                           RefusalCase{Refusal::NotAFirearm, true},
-                                           RefusalCase{Refusal::OverTwoItems, false},
-                                           RefusalCase{Refusal::TurnedOntoANeighbour, false},
-                                           RefusalCase{Refusal::SwapTooBig, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemGridRefusalTest,
+    ::testing::Values(RefusalCase{"OutOfBounds", Refusal::OutOfBounds, true},
+                      RefusalCase{"NotAFirearm", Refusal::NotAFirearm, true},
+                      RefusalCase{"OverTwoItems", Refusal::OverTwoItems, false},
+                      RefusalCase{"TurnedOntoANeighbour", Refusal::TurnedOntoANeighbour, false},
+                      RefusalCase{"SwapTooBig", Refusal::SwapTooBig, false}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(ItemGridTest, PickingUpEmptiesTheCellsOnceAndKeepsThePlaceForAReturn) {
     InventoryItem* bar = PlaceNew("Bar", 2, 1, 1, 1);

@@ -11,7 +11,6 @@
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "scenes/Scenes.h"
 #include "src/content/GameContent.h"
@@ -62,14 +61,12 @@ TEST_F(WeaponExpeditionTest, AvatarStartsArmedWithItsBackpackFilled) {
 }
 
 TEST_F(WeaponExpeditionTest, BackpackButtonOpensAndClosesThePanel) {
-    auto* panel = GameObject::Find("BackpackPanel")->GetComponent<CanvasGroup>();
-    EXPECT_EQ(panel->alpha, 0.0f);
+    GameObject* panel = player->PackageInHomeIsShowToPlayer.get();
+    EXPECT_FALSE(panel->activeSelf());
     Click("BackpackButton");
-    EXPECT_EQ(panel->alpha, 1.0f);
-    EXPECT_TRUE(panel->blocksRaycasts);
+    EXPECT_TRUE(panel->activeSelf());
     Click("BackpackCloseButton");
-    EXPECT_EQ(panel->alpha, 0.0f);
-    EXPECT_FALSE(panel->blocksRaycasts);
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 TEST_F(WeaponExpeditionTest, FireButtonHitsThePracticeTargetAhead) {

@@ -1,6 +1,7 @@
 #pragma once
-// Axis-aligned boxes in world space: the broad shape the physics sorts colliders by.
+// Axis-aligned boxes: the broad shape physics sorts colliders by and cameras cull with.
 
+#include "engine/math/Mat4.h"
 #include "engine/math/Vec3.h"
 
 namespace satchel {
@@ -9,6 +10,11 @@ namespace satchel {
 struct Bounds {
     Vec3 min;
     Vec3 max;
+
+    /// The box around both.
+    Bounds Union(const Bounds& o) const;
+    /// The box around this box's eight corners after `m` moved them.
+    Bounds Transformed(const Mat4& m) const;
 
     /// Whether the two boxes share any point (touching counts).
     constexpr bool Intersects(const Bounds& o) const {

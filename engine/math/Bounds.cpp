@@ -1,0 +1,26 @@
+#include "engine/math/Bounds.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace satchel {
+
+Bounds Bounds::Union(const Bounds& o) const {
+    return {{std::min(min.x, o.min.x), std::min(min.y, o.min.y), std::min(min.z, o.min.z)},
+            {std::max(max.x, o.max.x), std::max(max.y, o.max.y), std::max(max.z, o.max.z)}};
+}
+
+Bounds Bounds::Transformed(const Mat4& m) const {
+    // The centre moves as a point; the half size spreads over the axes by the matrix's
+    // absolute values, which bounds all eight corners at once.
+    Vec3 centre = m.MultiplyPoint3x4((min + max) * 0.5f);
+    Vec3 half = (max - min) * 0.5f;
+    Vec3 spread;
+    for (int row = 0; row < 3; ++row) {
+        spread[row] = std::abs(m.At(row, 0)) * half.x + std::abs(m.At(row, 1)) * half.y +
+                      std::abs(m.At(row, 2)) * half.z;
+    }
+    return {centre - spread, centre + spread};
+}
+
+}  // namespace satchel

@@ -1,0 +1,104 @@
+// Drawing what is seen: renderers outside a camera's view are left out, cameras that select
+// no layer collect nothing, and static geometry stays on the GPU between frames.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/RenderSystem.h"
+#include "tests/engine/render/OffscreenRenderTest.h"
+
+namespace satchel {
+namespace {
+
+class CullingTest : public OffscreenRenderTest {
+protected:
+    static MeshRenderer* CubeAt(Vec3 position, Color color = Color::red()) {
+        MeshRenderer* cube = MeshRenderer::CreatePrimitive(PrimitiveType::Cube, "Cube");
+        cube->material().color = color;
+        cube->material().shading = Shading::Unlit;
+        cube->transform()->SetPosition(position);
+        return cube;
+    }
+    static int InstancesDrawn() {
+        RenderFrame();
+        return RenderSystem::Get().lastFrameStats().meshInstances;
+    }
+};
+
+TEST_F(CullingTest, OnlyWhatTheViewHoldsIsDrawnAndWhatCrossesItsEdgeIs) {
+    // A camera at the origin looking along +z (60° high, 16:9): at 5 units the view reaches
+    // about 5.1 units to each side.
+    CreateCamera(Color::black());
+    struct Case {
+        const char* name;
+        Vec3 position;
+        int drawn;
+    };
+    const Case cases[] = {
+        {"in front", {0, 0, 5}, 1},
+        {"behind", {0, 0, -5}, 0},
+        {"far to the left", {-20, 0, 5}, 0},
+        {"across the left edge", {-5.4f, 0, 5}, 1},
+        {"just beyond the left edge", {-6.5f, 0, 5}, 0},
+        {"beyond the far plane", {0, 0, 2000}, 0},
+    };
+    for (const Case& c : cases) {
+        MeshRenderer* cube = CubeAt(c.position);
+        EXPECT_EQ(InstancesDrawn(), c.drawn) << c.name;
+        DestroyImmediate(cube->gameObject());
+    }
+}
+
+TEST_F(CullingTest, AMovedRendererIsCulledWhereItIsNow) {
+    CreateCamera(Color::black());
+    MeshRenderer* cube = CubeAt({0, 0, 5});
+    EXPECT_EQ(InstancesDrawn(), 1);
+    cube->transform()->SetPosition({0, 0, -5});
+    EXPECT_EQ(InstancesDrawn(), 0);
+}
+
+TEST_F(CullingTest, AMapCameraDrawsOnlyWhatItsBoxHoldsAndAnEmptyMaskDrawsNothing) {
+    Camera* map = CreateCamera(Color::black());
+    map->orthographic = true;
+    map->orthographicSize = 5;
+    map->transform()->SetPosition({0, 20, 0});
+    map->transform()->SetEulerAngles({90, 0, 0});
+    CubeAt({2, 0, 2});
+    CubeAt({30, 0, 0});  // outside the map's square
+    EXPECT_EQ(InstancesDrawn(), 1);
+
+    map->cullingMask = 0;  // a rim or backdrop: it still clears its rectangle
+    map->backgroundColor = Color::blue();
+    EXPECT_EQ(InstancesDrawn(), 0);
+    EXPECT_TRUE(PixelNear(PixelAt(RenderSystem::Get().ReadFrame(), 960, 540), {0, 0, 255, 255}));
+}
+
+TEST_F(CullingTest, StaticGeometryIsBuiltOnceAndRebuiltWhenItChanges) {
+    CreateCamera(Color::black());
+    GameObject* wall = GameObject::Create("Wall");
+    MeshRenderer* block = CubeAt({0, 0, 5});
+    block->transform()->SetParent(wall->transform());
+    CubeAt({0.5f, 0, 5})->transform()->SetParent(wall->transform());
+    wall->transform()->MarkStatic();
+
+    EXPECT_EQ(InstancesDrawn(), 2);
+    EXPECT_EQ(RenderSystem::Get().lastFrameStats().staticRebuilds, 1);
+    EXPECT_EQ(InstancesDrawn(), 2);
+    EXPECT_EQ(RenderSystem::Get().lastFrameStats().staticRebuilds, 0);
+
+    block->material().color = Color::green();  // a change the kept batch must show
+    PixelBuffer frame = RenderFrame();
+    EXPECT_EQ(RenderSystem::Get().lastFrameStats().staticRebuilds, 1);
+    EXPECT_TRUE(PixelNear(PixelAt(frame, 900, 540), {0, 255, 0, 255}));
+
+    block->gameObject()->SetActive(false);
+    EXPECT_EQ(InstancesDrawn(), 1);
+}
+
+}  // namespace
+}  // namespace satchel
