@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "scenes/Scenes.h"
 #include "src/containers/ChestController.h"
 #include "src/containers/PlayerChestUIManager.h"
@@ -15,6 +16,7 @@
 #include "src/content/GameContent.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/ItemGrid.h"
+#include "src/monsters/EnemyHealth.h"
 #include "tests/scenes/MazeWalker.h"
 
 namespace satchel {
@@ -131,6 +133,21 @@ TEST_F(Expedition01LootTest, TheSafeBoxOpensWithItsCodeTypedOnTheKeypad) {
     EXPECT_EQ(window->currentOpenChest.get(), safeBox);
     for (const LogEntry& line : Log::captured())
         EXPECT_EQ(line.text.find("730615"), std::string::npos) << line.text;
+}
+
+TEST_F(Expedition01LootTest, ADeadEnemyLeavesABodyThatIsLootedFromAbove) {
+    auto* target = FindObjectOfType<EnemyHealth>();
+    ASSERT_NE(target, nullptr);
+    Vec2Int cell = maze->WorldToGridPosition(target->transform()->position());
+    target->TakeDamage(target->health);
+    runner.Step(2);
+    ASSERT_EQ(FindObjectOfType<EnemyHealth>(), nullptr);
+    ASSERT_TRUE(walker->WalkTo(cell));  // the body lies flat: it is walked onto
+    walker->Tap(Key::F);
+    ASSERT_TRUE(window->IsInterfaceOpen());
+    ASSERT_TRUE(window->currentOpenChest);
+    EXPECT_TRUE(window->currentOpenChest->gameObject()->CompareTag("deadbody_chest"));
+    EXPECT_EQ(window->chestNameText->text(), "敌人的尸体");
 }
 
 }  // namespace
