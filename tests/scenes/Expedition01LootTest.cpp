@@ -9,15 +9,14 @@
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "scenes/Scenes.h"
 #include "src/containers/ChestController.h"
 #include "src/containers/PlayerChestUIManager.h"
 #include "src/containers/SafeBoxPasswordManager.h"
-#include "src/content/GameContent.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/ItemGrid.h"
 #include "src/monsters/EnemyHealth.h"
 #include "tests/scenes/MazeWalker.h"
+#include "tests/scenes/ShippedGame.h"
 
 namespace satchel {
 namespace {
@@ -28,11 +27,8 @@ using State = InventoryItem::RevealState;
 class Expedition01LootTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetEngineState();
-        std::vector<std::string> problems;
-        GameContent::Load(std::string(SATCHEL_SOURCE_DIR) + "/assets", problems);
-        ASSERT_TRUE(problems.empty()) << problems.front();
-        RegisterScenes();
+        StartWithShippedContent();
+        if (HasFatalFailure()) return;
         Random::InitState(3);
         ASSERT_TRUE(SceneManager::LoadSceneNow("Expedition01"));
         EventSystem::Get();
