@@ -8,6 +8,7 @@
 
 #include "src/content/ItemCatalogue.h"
 #include "src/content/LootTableLibrary.h"
+#include "src/content/QuestPools.h"
 #include "src/dialogue/StoryAsset.h"
 #include "src/inventory/LoadoutEntry.h"
 
@@ -30,6 +31,8 @@ public:
     /// The compiled story of that name (its file name without ".json") from the last Load,
     /// or none when there is no such story.
     static std::shared_ptr<const StoryAsset> Story(const std::string& name);
+    /// The quest pools of the last Load, every requirement an item some loot table yields.
+    static const QuestPools& Quests();
 };
 
 }  // namespace satchel
