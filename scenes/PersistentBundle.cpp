@@ -9,6 +9,7 @@
 #include "engine/render/ScreenArea.h"
 #include "engine/ui/Button.h"
 #include "scenes/ContainerPanelsBuilder.h"
+#include "scenes/InventoryHandBuilder.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PlayerCanvasBuilder.h"
 #include "scenes/RunInterfaceBuilder.h"
@@ -164,7 +165,8 @@ void BuildAvatar() {
     PlayerCanvasParts parts = BuildPlayerCanvas();
     BuildContainerPanels(parts);
     WireInterface(*controller, parts);
-    BuildRunInterface(*controller, parts);
+    InventoryHandParts hand = BuildInventoryHand(parts, *controller);
+    BuildRunInterface(*controller, parts, *hand.value);
     // A continued run gets its backpack from the save, not the new game's loadout.
     if (!SaveManager::isLoadRequested) AddLoadout(parts.canvas->transform(), parts);
 }

@@ -15,7 +15,6 @@
 #include "src/game/WhenInBaseShowCloseButton.h"
 #include "src/game/WidgetKit.h"
 #include "src/inventory/InventoryValueCalculator.h"
-#include "src/inventory/ItemGrid.h"
 #include "src/player/PlayerController.h"
 
 namespace satchel {
@@ -77,23 +76,12 @@ CanvasGroup* BuildHurtFlash(Transform* screen) {
     return group;
 }
 
-/// The value of everything carried, shown beside the grids and read by the outcome panels.
-InventoryValueCalculator* CarriedValue(const PlayerCanvasParts& parts) {
-    Transform* side = parts.canvas->backpackSideArea.get();
-    Text* label = WidgetKit::Label("CarriedValue", side, {WidgetKit::kTopLeft, {0, 0}, {420, 56}},
-                                   "", {UiTheme::label.size, UiTheme::accent, true});
-    auto* carried = label->gameObject()->AddComponent<InventoryValueCalculator>();
-    carried->totalValueText = label;
-    carried->backpackGrids = {parts.weaponSlot, parts.chestRig, parts.pack};
-    return carried;
-}
-
-void BuildOutcome(PlayerController& player, const PlayerCanvasParts& parts, Transform* screen) {
+void BuildOutcome(PlayerController& player, InventoryValueCalculator& carried, Transform* screen) {
     GameObject* holder = GameObject::Create("ExpeditionOutcome", screen);
     auto* outcome = holder->AddComponent<PlayerUIManager>();
     outcome->playerObject_Incase = player.gameObject();
     outcome->highRiskMapNames = HighRiskMaps();
-    outcome->inventoryCalculator = CarriedValue(parts);
+    outcome->inventoryCalculator = &carried;
     outcome->hurtEffectCanvasGroup = BuildHurtFlash(screen);
     OutcomePanel death =
         BuildOutcomePanel("DeathPanel", screen, "<color=#E05040>撤离失败</color>",
@@ -113,7 +101,8 @@ void BuildOutcome(PlayerController& player, const PlayerCanvasParts& parts, Tran
 
 }  // namespace
 
-void BuildRunInterface(PlayerController& player, const PlayerCanvasParts& parts) {
+void BuildRunInterface(PlayerController& player, const PlayerCanvasParts& parts,
+                       InventoryValueCalculator& carried) {
     PlayerCanvas& canvas = *parts.canvas;
     GameObject* root = canvas.gameObject();
     root->AddComponent<SceneUIEnforcer>();
@@ -123,7 +112,7 @@ void BuildRunInterface(PlayerController& player, const PlayerCanvasParts& parts)
     // ammunition readout, not the fire and reload buttons (the pad hides those at home).
     registrar->combatUICanvasGroup = canvas.ammoText->gameObject()->AddComponent<CanvasGroup>();
     Transform* screen = canvas.backpackPanel->transform()->parent();
-    BuildOutcome(player, parts, screen);
+    BuildOutcome(player, carried, screen);
 }
 
 }  // namespace satchel

@@ -5,10 +5,13 @@
 
 namespace satchel {
 
+class InventoryValueCalculator;
 class PlayerController;
 struct PlayerCanvasParts;
 
-/// Builds them on the canvas and wires them to the avatar and its grids.
-void BuildRunInterface(PlayerController& player, const PlayerCanvasParts& parts);
+/// Builds them on the canvas and wires them to the avatar; `carried` values (and on a
+/// high-risk death clears) what the player carries.
+void BuildRunInterface(PlayerController& player, const PlayerCanvasParts& parts,
+                       InventoryValueCalculator& carried);
 
 }  // namespace satchel

@@ -11,13 +11,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/PersistentBundle.h"
-#include "scenes/Scenes.h"
-#include "src/content/GameContent.h"
 #include "src/game/PlayerCanvas.h"
 #include "src/game/SceneUIEnforcer.h"
 #include "src/game/UiTheme.h"
@@ -27,6 +26,7 @@
 #include "src/maze/UnifiedMazeGenerator.h"
 #include "src/player/PlayerController.h"
 #include "src/player/WeaponStats.h"
+#include "tests/scenes/ShippedGame.h"
 
 namespace satchel {
 namespace {
@@ -35,11 +35,8 @@ namespace {
 class PlayerCanvasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetEngineState();
-        std::vector<std::string> problems;
-        GameContent::Load(std::string(SATCHEL_SOURCE_DIR) + "/assets", problems);
-        ASSERT_TRUE(problems.empty()) << problems.front();
-        RegisterScenes();
+        StartWithShippedContent();
+        if (HasFatalFailure()) return;
     }
     void Arrive(std::uint32_t seed = 12345) {
         Random::InitState(seed);
@@ -47,10 +44,10 @@ protected:
         player = FindObjectOfType<PlayerController>();
         canvas = FindObjectOfType<PlayerCanvas>(true);
         ASSERT_TRUE(runner.RunUntil([&] { return player->positionInitialized; }, 2.0f));
-        // Until the interface has taken the map's shape.
-        runner.RunFor(SceneUIEnforcer::UpdateDelay);
         runner.Step(2);
     }
+    // Until the interface has taken the map's shape, a moment after the arrival.
+    void Settle() { runner.RunFor(SceneUIEnforcer::UpdateDelay); }
     void Tap(Key key) {
         Input::PressKey(key);
         runner.Step();
@@ -81,6 +78,7 @@ protected:
 
 TEST_F(PlayerCanvasTest, TheNamedButtonsArePresentAndUniqueAmongActiveObjects) {
     Arrive();
+    Settle();
     Tap(Key::Tab);  // the close button shows with the backpack
     std::vector<Transform*> active = FindObjectsOfType<Transform>();
     for (const char* name :
@@ -121,6 +119,7 @@ TEST_F(PlayerCanvasTest, EveryTextIsLegibleAndTheBackpackPanelIsOpaque) {
 
 TEST_F(PlayerCanvasTest, TabOpensAndClosesTheBackpackAndEscapeClosesIt) {
     Arrive();
+    Settle();
     Tap(Key::Tab);
     EXPECT_TRUE(BackpackOpen());
     Tap(Key::Tab);
@@ -135,6 +134,7 @@ TEST_F(PlayerCanvasTest, TabOpensAndClosesTheBackpackAndEscapeClosesIt) {
 
 TEST_F(PlayerCanvasTest, SpaceFiresAndRReloadsFromTheBackpack) {
     Arrive();
+    Settle();
     const int full = player->currentWeaponInstance->weaponData->maxAmmo;
     Tap(Key::R);  // a full magazine keeps its box
     runner.RunFor(player->reloadTime + 0.1f);
@@ -150,9 +150,10 @@ TEST_F(PlayerCanvasTest, SpaceFiresAndRReloadsFromTheBackpack) {
 
 TEST_F(PlayerCanvasTest, TheReloadKeyTurnsADraggedItemInsteadOfReloading) {
     Arrive();
+    Settle();
     Tap(Key::Space);
-    auto* drag = GameObject::Create("Drag")->AddComponent<InventoryController>();
-    drag->SetEnabled(false);  // only the avatar's key may turn the item here
+    InventoryController* drag = player->inventoryController.get();
+    ASSERT_NE(drag, nullptr);
     InventoryItem* water = player->inventoryGrids[0]->GetItem(4, 0);
     ASSERT_TRUE(water && !water->rotated);
     drag->selectedItem = water;
@@ -166,6 +167,7 @@ TEST_F(PlayerCanvasTest, TheReloadKeyTurnsADraggedItemInsteadOfReloading) {
 
 TEST_F(PlayerCanvasTest, FAndTheUseButtonAskTheAvatarToUse) {
     Arrive();
+    Settle();
     Log::ClearCapture();
     Tap(Key::F);
     canvas->useButton->Press();
@@ -203,9 +205,10 @@ TEST_F(PlayerCanvasTest, ArrivalFacesTheWayOutOnEverySeed) {
                   maze->solutionPath[2])
             << "seed " << seed;
         EXPECT_EQ(cell, maze->solutionPath[1]) << "seed " << seed;
-        EXPECT_FALSE(
-            Physics::Raycast(player->transform()->position() + Vec3{0, 0.1f, 0}, ahead, 1.0f))
-            << "seed " << seed;
+        // A monster may stand there; a wall never does.
+        auto hit =
+            Physics::Raycast(player->transform()->position() + Vec3{0, 0.1f, 0}, ahead, 1.0f);
+        EXPECT_FALSE(hit && hit->collider->gameObject()->name == "Wall") << "seed " << seed;
     }
 }
 
