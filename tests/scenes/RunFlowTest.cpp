@@ -175,6 +175,15 @@ TEST_F(RunFlowTest, QuittingDuringAnExpeditionIsRecordedAndContinueRestoresTheBa
     EXPECT_EQ(PlayerStats::Instance->Stamina(), 3);
 }
 
+TEST_F(RunFlowTest, AQuitRightAfterANewGameContinuesWithTheStartingLoadout) {
+    StartNewGame();
+    const std::vector<std::string> packed = Carried();
+    Launch();
+    Click("ContinueButton");
+    ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap"));
+    EXPECT_EQ(Carried(), packed);
+}
+
 TEST_F(RunFlowTest, ADamagedSaveFallsBackToThePreviousCopy) {
     StartNewGame();
     DepartTo("Expedition01Destination");
