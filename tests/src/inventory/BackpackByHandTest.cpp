@@ -17,8 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScriptedUi.h"
 #include "engine/ui/Text.h"
-#include "scenes/Scenes.h"
-#include "src/content/GameContent.h"
 #include "src/inventory/InventoryController.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/InventoryValueCalculator.h"
@@ -28,6 +26,7 @@
 #include "src/inventory/TooltipManager.h"
 #include "src/player/PlayerController.h"
 #include "src/player/WeaponStats.h"
+#include "tests/scenes/ShippedGame.h"
 
 namespace satchel {
 namespace {
@@ -35,11 +34,7 @@ namespace {
 class BackpackByHandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetEngineState();
-        std::vector<std::string> problems;
-        GameContent::Load(std::string(SATCHEL_SOURCE_DIR) + "/assets", problems);
-        ASSERT_TRUE(problems.empty()) << problems.front();
-        RegisterScenes();
+        StartWithShippedContent();
         ASSERT_TRUE(SceneManager::LoadSceneNow("Expedition01"));
         EventSystem::Get();
         player = FindObjectOfType<PlayerController>();
