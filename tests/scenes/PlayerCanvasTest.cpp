@@ -144,8 +144,8 @@ TEST_F(PlayerCanvasTest, SpaceFiresAndRReloadsFromTheBackpack) {
 TEST_F(PlayerCanvasTest, TheReloadKeyTurnsADraggedItemInsteadOfReloading) {
     Arrive();
     Tap(Key::Space);
-    auto* drag = GameObject::Create("Drag")->AddComponent<InventoryController>();
-    drag->SetEnabled(false);  // only the avatar's key may turn the item here
+    InventoryController* drag = player->inventoryController.get();
+    ASSERT_NE(drag, nullptr);
     InventoryItem* water = player->inventoryGrids[0]->GetItem(4, 0);
     ASSERT_TRUE(water && !water->rotated);
     drag->selectedItem = water;
