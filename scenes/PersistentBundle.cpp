@@ -9,6 +9,7 @@
 #include "engine/render/ScreenArea.h"
 #include "engine/ui/Button.h"
 #include "scenes/ContainerPanelsBuilder.h"
+#include "scenes/ExpeditionOutcomeBuilder.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PlayerCanvasBuilder.h"
 #include "scenes/ShotEffects.h"
@@ -163,6 +164,7 @@ void BuildAvatar() {
     BuildContainerPanels(parts);
     WireInterface(*controller, parts);
     AddLoadout(parts.canvas->transform(), parts);
+    BuildExpeditionOutcome(parts, *avatar);
 }
 
 }  // namespace
