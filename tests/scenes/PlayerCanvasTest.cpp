@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/PersistentBundle.h"
 #include "src/game/PlayerCanvas.h"
+#include "src/game/SceneUIEnforcer.h"
 #include "src/game/UiTheme.h"
 #include "src/inventory/InventoryController.h"
 #include "src/inventory/InventoryItem.h"
@@ -42,6 +43,8 @@ protected:
         player = FindObjectOfType<PlayerController>();
         canvas = FindObjectOfType<PlayerCanvas>(true);
         ASSERT_TRUE(runner.RunUntil([&] { return player->positionInitialized; }, 2.0f));
+        // Until the interface has taken the map's shape.
+        runner.RunFor(SceneUIEnforcer::UpdateDelay);
         runner.Step(2);
     }
     void Tap(Key key) {
