@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -199,9 +200,11 @@ TEST_F(PlayerCanvasTest, ArrivalFacesTheWayOutOnEverySeed) {
                   maze->solutionPath[2])
             << "seed " << seed;
         EXPECT_EQ(cell, maze->solutionPath[1]) << "seed " << seed;
-        EXPECT_FALSE(
-            Physics::Raycast(player->transform()->position() + Vec3{0, 0.1f, 0}, ahead, 1.0f))
-            << "seed " << seed;
+        // A monster may wander into the way; a wall never stands there.
+        auto hit =
+            Physics::Raycast(player->transform()->position() + Vec3{0, 0.1f, 0}, ahead, 1.0f);
+        EXPECT_FALSE(hit && !hit->collider->gameObject()->CompareTag("Enemy"))
+            << "seed " << seed << ": " << hit->collider->gameObject()->name << " ahead";
     }
 }
 

@@ -42,6 +42,7 @@ protected:
         slot = player->weaponSlotGrid.get();
         pack = player->inventoryGrids[0].get();
         rig = player->inventoryGrids[1].get();
+        runner.RunFor(0.2f);  // the map's interface rules settle a moment after the load
         Play("click BackpackButton\nframes 3\n");
     }
 
