@@ -8,10 +8,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputScript.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScriptedUi.h"
 #include "engine/ui/Text.h"
 #include "src/containers/ChestController.h"
 #include "src/containers/PlayerChestUIManager.h"
@@ -65,16 +63,8 @@ protected:
         walker->Face({-open.x, -open.y});
         return walker->Heading() == Vec2Int{-open.x, -open.y};
     }
-    /// Plays input-script lines to their end, as the program plays a script.
-    void Play(const std::string& lines) {
-        auto script = InputScript::Parse(lines, "test");
-        ASSERT_TRUE(script.Ok()) << script.Error();
-        InputScriptCallbacks callbacks;
-        ScriptedUi::Install(callbacks);
-        Input::PlayScript(std::move(script).Value(), callbacks);
-        ASSERT_TRUE(runner.RunUntil([] { return !Input::isPlayingScript(); }, 20.0f));
-        runner.Step(2);
-    }
+    /// Plays script lines to their end.
+    void Play(const std::string& lines) { PlayInputLines(runner, lines); }
     /// The screen point, as script text, at the centre of the item's footprint with its
     /// top-left cell at `cell` of the grid.
     static std::string At(const ItemGrid& grid, const InventoryItem& item, Vec2Int cell) {

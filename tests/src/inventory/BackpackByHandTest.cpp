@@ -11,11 +11,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputScript.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScriptedUi.h"
 #include "engine/ui/Text.h"
 #include "src/inventory/InventoryController.h"
 #include "src/inventory/InventoryItem.h"
@@ -35,6 +33,7 @@ class BackpackByHandTest : public ::testing::Test {
 protected:
     void SetUp() override {
         StartWithShippedContent();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(SceneManager::LoadSceneNow("Expedition01"));
         EventSystem::Get();
         player = FindObjectOfType<PlayerController>();
@@ -47,15 +46,7 @@ protected:
     }
 
     /// Plays script lines to their end.
-    void Play(const std::string& lines) {
-        auto script = InputScript::Parse(lines, "test");
-        ASSERT_TRUE(script.Ok()) << script.Error();
-        InputScriptCallbacks callbacks;
-        ScriptedUi::Install(callbacks);
-        Input::PlayScript(std::move(script).Value(), callbacks);
-        ASSERT_TRUE(runner.RunUntil([] { return !Input::isPlayingScript(); }, 20.0f));
-        runner.Step(2);
-    }
+    void Play(const std::string& lines) { PlayInputLines(runner, lines); }
 
     /// The screen point at the centre of a cell, as script text.
     static std::string At(const ItemGrid& grid, float x, float y) {
