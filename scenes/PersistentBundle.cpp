@@ -8,6 +8,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenArea.h"
 #include "engine/ui/Button.h"
+#include "scenes/ContainerPanelsBuilder.h"
+#include "scenes/InventoryHandBuilder.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PlayerCanvasBuilder.h"
 #include "scenes/ShotEffects.h"
@@ -159,7 +161,9 @@ void BuildAvatar() {
     controller->miniMapObject = minimap;
     controller->scenesToShowMinimap = std::vector<std::string>{"Expedition01"};
     PlayerCanvasParts parts = BuildPlayerCanvas();
+    BuildContainerPanels(parts);
     WireInterface(*controller, parts);
+    BuildInventoryHand(parts, *controller);
     AddLoadout(parts.canvas->transform(), parts);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/core/SceneManager.h"
 #include "src/containers/GridCellBackdrop.h"
 #include "src/containers/RevealProgressBar.h"
+#include "src/containers/UI_ChestTrigger.h"
+#include "src/game/PanelStack.h"
 #include "tests/src/containers/ChestWindowFixture.h"
 
 namespace satchel {
@@ -91,6 +93,18 @@ TEST_F(ChestWindowTest, AWindowClosedDuringARevealStopsItsRoutine) {
     EXPECT_EQ(chest->revealProgressIndex, 1);
 }
 
+TEST_F(ChestWindowTest, ClosingThroughThePanelStackWritesBackToo) {
+    auto* stack = GameObject::Create("Panels")->AddComponent<PanelStack>();
+    window->panelStack = stack;
+    Open();
+    runner.RunFor(1.2f);
+    EXPECT_TRUE(stack->IsOpen(*window->chestInterfacePanel));
+    EXPECT_TRUE(stack->CloseTopmost());
+    EXPECT_FALSE(window->IsInterfaceOpen());
+    EXPECT_TRUE(moveControls->activeSelf());
+    EXPECT_EQ(chest->revealProgressIndex, 1);
+}
+
 TEST_F(ChestWindowTest, TakingTheRevealedItemOutWritesBackOnlyTheOthers) {
     Open();
     runner.RunFor(1.2f);
@@ -153,6 +167,20 @@ TEST_F(ChestWindowTest, TheHeaderShowsAChestsNameButNotASafeBoxs) {
     window->UpdateChestHeaderName("");
     EXPECT_FALSE(window->chestNameText->gameObject()->activeSelf());
     EXPECT_FALSE(window->chestNameEmptyFather->activeSelf());
+}
+
+TEST_F(ChestWindowTest, AnInterfaceButtonOpensItsChestAndShowsTheBackpacksCloseButton) {
+    auto* trigger = GameObject::Create("ChestButton")->AddComponent<UI_ChestTrigger>();
+    trigger->OnClickOpenChest();
+    EXPECT_TRUE(Log::Contains("UI_ChestTrigger: 尚未绑定 TargetChest 或 PlayerController！",
+                              LogLevel::Error));
+    GameObject* close = Ui("ClosePackage", backpack->transform());
+    close->SetActive(false);
+    trigger->targetChest = chest;
+    trigger->packageCloseButton = close;
+    trigger->OnClickOpenChest();
+    EXPECT_TRUE(window->IsInterfaceOpen());
+    EXPECT_TRUE(close->activeSelf());
 }
 
 TEST_F(ChestWindowTest, WithoutItsPanelsTheWindowStaysClosed) {
