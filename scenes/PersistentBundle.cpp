@@ -169,8 +169,8 @@ void BuildAvatar() {
     PlayerCanvasParts parts = BuildPlayerCanvas();
     BuildContainerPanels(parts);
     WireInterface(*controller, parts);
-    InventoryHandParts hand = BuildInventoryHand(parts, *controller);
-    BuildRunInterface(*controller, parts, *hand.value);
+    BuildInventoryHand(parts, *controller);
+    BuildRunInterface(*controller, parts);
     // A continued run gets its backpack from the save, not the new game's loadout.
     if (!SaveManager::isLoadRequested) AddLoadout(parts.canvas->transform(), parts);
 }

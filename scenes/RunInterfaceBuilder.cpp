@@ -5,9 +5,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "scenes/ModalPanel.h"
 #include "scenes/PlayerCanvasBuilder.h"
+#include "src/game/HealthBar.h"
 #include "src/game/PersistentUIRegistrar.h"
 #include "src/game/PlayerCanvas.h"
 #include "src/game/PlayerUIManager.h"
@@ -15,6 +17,7 @@
 #include "src/game/WhenInBaseShowCloseButton.h"
 #include "src/game/WidgetKit.h"
 #include "src/inventory/InventoryValueCalculator.h"
+#include "src/inventory/ItemGrid.h"
 #include "src/player/PlayerController.h"
 
 namespace satchel {
@@ -67,7 +70,7 @@ OutcomePanel BuildOutcomePanel(const char* name, Transform* parent, const char* 
 CanvasGroup* BuildHurtFlash(Transform* screen) {
     RectTransform* area = WidgetKit::Stretch("HurtFlash", screen);
     Image* veil = area->gameObject()->AddComponent<Image>();
-    veil->color = Color::FromBytes(200, 20, 16, 80);
+    veil->color = Color::FromBytes(200, 20, 16, 110);
     veil->raycastTarget = false;
     auto* group = area->gameObject()->AddComponent<CanvasGroup>();
     group->alpha = 0.0f;
@@ -76,13 +79,38 @@ CanvasGroup* BuildHurtFlash(Transform* screen) {
     return group;
 }
 
-void BuildOutcome(PlayerController& player, InventoryValueCalculator& carried, Transform* screen) {
+/// The health bar's fill follows a slider the outcome drives; the bar keeps its numbers.
+Slider* SliderOnHealthBar(HealthBar& bar) {
+    auto* slider = bar.gameObject()->AddComponent<Slider>();
+    slider->fillRect = bar.fill;
+    slider->interactable = false;
+    bar.fill = {};
+    return slider;
+}
+
+/// The value of everything carried, shown beside the grids and read by the outcome panels:
+/// the canvas's own value display when it has one.
+InventoryValueCalculator* CarriedValue(const PlayerCanvasParts& parts) {
+    if (auto* shown =
+            parts.canvas->gameObject()->GetComponentInChildren<InventoryValueCalculator>(true))
+        return shown;
+    Transform* side = parts.canvas->backpackSideArea.get();
+    Text* label = WidgetKit::Label("CarriedValue", side, {WidgetKit::kTopLeft, {0, 0}, {420, 56}},
+                                   "", {UiTheme::label.size, UiTheme::accent, true});
+    auto* carried = label->gameObject()->AddComponent<InventoryValueCalculator>();
+    carried->totalValueText = label;
+    carried->backpackGrids = {parts.weaponSlot, parts.chestRig, parts.pack};
+    return carried;
+}
+
+void BuildOutcome(PlayerController& player, const PlayerCanvasParts& parts, Transform* screen) {
     GameObject* holder = GameObject::Create("ExpeditionOutcome", screen);
     auto* outcome = holder->AddComponent<PlayerUIManager>();
     outcome->playerObject_Incase = player.gameObject();
     outcome->highRiskMapNames = HighRiskMaps();
-    outcome->inventoryCalculator = &carried;
+    outcome->inventoryCalculator = CarriedValue(parts);
     outcome->hurtEffectCanvasGroup = BuildHurtFlash(screen);
+    outcome->healthBarSlider = SliderOnHealthBar(*parts.canvas->healthBar);
     OutcomePanel death =
         BuildOutcomePanel("DeathPanel", screen, "<color=#E05040>撤离失败</color>",
                           "你倒在了迷宫里。同伴把你拖回了基地。", "DeathConfirmButton", "返回基地");
@@ -101,8 +129,7 @@ void BuildOutcome(PlayerController& player, InventoryValueCalculator& carried, T
 
 }  // namespace
 
-void BuildRunInterface(PlayerController& player, const PlayerCanvasParts& parts,
-                       InventoryValueCalculator& carried) {
+void BuildRunInterface(PlayerController& player, const PlayerCanvasParts& parts) {
     PlayerCanvas& canvas = *parts.canvas;
     GameObject* root = canvas.gameObject();
     root->AddComponent<SceneUIEnforcer>();
@@ -112,7 +139,7 @@ void BuildRunInterface(PlayerController& player, const PlayerCanvasParts& parts,
     // ammunition readout, not the fire and reload buttons (the pad hides those at home).
     registrar->combatUICanvasGroup = canvas.ammoText->gameObject()->AddComponent<CanvasGroup>();
     Transform* screen = canvas.backpackPanel->transform()->parent();
-    BuildOutcome(player, carried, screen);
+    BuildOutcome(player, parts, screen);
 }
 
 }  // namespace satchel

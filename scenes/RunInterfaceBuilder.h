@@ -5,13 +5,10 @@
 
 namespace satchel {
 
-class InventoryValueCalculator;
 class PlayerController;
 struct PlayerCanvasParts;
 
-/// Builds them on the canvas and wires them to the avatar; `carried` values (and on a
-/// high-risk death clears) what the player carries.
-void BuildRunInterface(PlayerController& player, const PlayerCanvasParts& parts,
-                       InventoryValueCalculator& carried);
+/// Builds them on the canvas and wires them to the avatar and its grids.
+void BuildRunInterface(PlayerController& player, const PlayerCanvasParts& parts);
 
 }  // namespace satchel

@@ -44,10 +44,10 @@ protected:
         player = FindObjectOfType<PlayerController>();
         canvas = FindObjectOfType<PlayerCanvas>(true);
         ASSERT_TRUE(runner.RunUntil([&] { return player->positionInitialized; }, 2.0f));
+        // Until the interface has taken the map's shape.
+        runner.RunFor(SceneUIEnforcer::UpdateDelay);
         runner.Step(2);
     }
-    // Until the interface has taken the map's shape, a moment after the arrival.
-    void Settle() { runner.RunFor(SceneUIEnforcer::UpdateDelay); }
     void Tap(Key key) {
         Input::PressKey(key);
         runner.Step();
@@ -78,7 +78,6 @@ protected:
 
 TEST_F(PlayerCanvasTest, TheNamedButtonsArePresentAndUniqueAmongActiveObjects) {
     Arrive();
-    Settle();
     Tap(Key::Tab);  // the close button shows with the backpack
     std::vector<Transform*> active = FindObjectsOfType<Transform>();
     for (const char* name :
@@ -119,7 +118,6 @@ TEST_F(PlayerCanvasTest, EveryTextIsLegibleAndTheBackpackPanelIsOpaque) {
 
 TEST_F(PlayerCanvasTest, TabOpensAndClosesTheBackpackAndEscapeClosesIt) {
     Arrive();
-    Settle();
     Tap(Key::Tab);
     EXPECT_TRUE(BackpackOpen());
     Tap(Key::Tab);
@@ -134,7 +132,6 @@ TEST_F(PlayerCanvasTest, TabOpensAndClosesTheBackpackAndEscapeClosesIt) {
 
 TEST_F(PlayerCanvasTest, SpaceFiresAndRReloadsFromTheBackpack) {
     Arrive();
-    Settle();
     const int full = player->currentWeaponInstance->weaponData->maxAmmo;
     Tap(Key::R);  // a full magazine keeps its box
     runner.RunFor(player->reloadTime + 0.1f);
@@ -150,7 +147,6 @@ TEST_F(PlayerCanvasTest, SpaceFiresAndRReloadsFromTheBackpack) {
 
 TEST_F(PlayerCanvasTest, TheReloadKeyTurnsADraggedItemInsteadOfReloading) {
     Arrive();
-    Settle();
     Tap(Key::Space);
     InventoryController* drag = player->inventoryController.get();
     ASSERT_NE(drag, nullptr);
@@ -167,7 +163,6 @@ TEST_F(PlayerCanvasTest, TheReloadKeyTurnsADraggedItemInsteadOfReloading) {
 
 TEST_F(PlayerCanvasTest, FAndTheUseButtonAskTheAvatarToUse) {
     Arrive();
-    Settle();
     Log::ClearCapture();
     Tap(Key::F);
     canvas->useButton->Press();
@@ -205,10 +200,11 @@ TEST_F(PlayerCanvasTest, ArrivalFacesTheWayOutOnEverySeed) {
                   maze->solutionPath[2])
             << "seed " << seed;
         EXPECT_EQ(cell, maze->solutionPath[1]) << "seed " << seed;
-        // A monster may stand there; a wall never does.
+        // A monster may wander into the way; a wall never stands there.
         auto hit =
             Physics::Raycast(player->transform()->position() + Vec3{0, 0.1f, 0}, ahead, 1.0f);
-        EXPECT_FALSE(hit && hit->collider->gameObject()->name == "Wall") << "seed " << seed;
+        EXPECT_FALSE(hit && !hit->collider->gameObject()->CompareTag("Enemy"))
+            << "seed " << seed << ": " << hit->collider->gameObject()->name << " ahead";
     }
 }
 
