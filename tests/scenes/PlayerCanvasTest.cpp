@@ -11,14 +11,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/PersistentBundle.h"
-#include "scenes/Scenes.h"
-#include "src/content/GameContent.h"
 #include "src/game/PlayerCanvas.h"
+#include "src/game/SceneUIEnforcer.h"
 #include "src/game/UiTheme.h"
 #include "src/inventory/InventoryController.h"
 #include "src/inventory/InventoryItem.h"
@@ -26,6 +26,7 @@
 #include "src/maze/UnifiedMazeGenerator.h"
 #include "src/player/PlayerController.h"
 #include "src/player/WeaponStats.h"
+#include "tests/scenes/ShippedGame.h"
 
 namespace satchel {
 namespace {
@@ -34,11 +35,8 @@ namespace {
 class PlayerCanvasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetEngineState();
-        std::vector<std::string> problems;
-        GameContent::Load(std::string(SATCHEL_SOURCE_DIR) + "/assets", problems);
-        ASSERT_TRUE(problems.empty()) << problems.front();
-        RegisterScenes();
+        StartWithShippedContent();
+        if (HasFatalFailure()) return;
     }
     void Arrive(std::uint32_t seed = 12345) {
         Random::InitState(seed);
@@ -46,6 +44,8 @@ protected:
         player = FindObjectOfType<PlayerController>();
         canvas = FindObjectOfType<PlayerCanvas>(true);
         ASSERT_TRUE(runner.RunUntil([&] { return player->positionInitialized; }, 2.0f));
+        // Until the interface has taken the map's shape.
+        runner.RunFor(SceneUIEnforcer::UpdateDelay);
         runner.Step(2);
     }
     void Tap(Key key) {
@@ -148,8 +148,8 @@ TEST_F(PlayerCanvasTest, SpaceFiresAndRReloadsFromTheBackpack) {
 TEST_F(PlayerCanvasTest, TheReloadKeyTurnsADraggedItemInsteadOfReloading) {
     Arrive();
     Tap(Key::Space);
-    auto* drag = GameObject::Create("Drag")->AddComponent<InventoryController>();
-    drag->SetEnabled(false);  // only the avatar's key may turn the item here
+    InventoryController* drag = player->inventoryController.get();
+    ASSERT_NE(drag, nullptr);
     InventoryItem* water = player->inventoryGrids[0]->GetItem(4, 0);
     ASSERT_TRUE(water && !water->rotated);
     drag->selectedItem = water;
@@ -200,9 +200,11 @@ TEST_F(PlayerCanvasTest, ArrivalFacesTheWayOutOnEverySeed) {
                   maze->solutionPath[2])
             << "seed " << seed;
         EXPECT_EQ(cell, maze->solutionPath[1]) << "seed " << seed;
-        EXPECT_FALSE(
-            Physics::Raycast(player->transform()->position() + Vec3{0, 0.1f, 0}, ahead, 1.0f))
-            << "seed " << seed;
+        // A monster may wander into the way; a wall never stands there.
+        auto hit =
+            Physics::Raycast(player->transform()->position() + Vec3{0, 0.1f, 0}, ahead, 1.0f);
+        EXPECT_FALSE(hit && !hit->collider->gameObject()->CompareTag("Enemy"))
+            << "seed " << seed << ": " << hit->collider->gameObject()->name << " ahead";
     }
 }
 
