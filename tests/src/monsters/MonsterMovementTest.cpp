@@ -61,7 +61,8 @@ TEST_F(PatrolTest, KilledMidStepItFinishesTheStepAndDiesBeforeTheNext) {
 }
 
 TEST_F(PatrolTest, OneCellOrEmptyPathNeverMoves) {
-    for (std::vector<Vec2Int> path : {std::vector<Vec2Int>{{6, 6}}, std::vector<Vec2Int>{}}) {
+    for (const std::vector<Vec2Int>& path :
+         {std::vector<Vec2Int>{{6, 6}}, std::vector<Vec2Int>{}}) {
         SetUp();
         MazeWithPath(path);
         SpawnMonster({0, 0, 0})->Initialize(maze, {6, 6});
