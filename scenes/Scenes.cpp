@@ -3,12 +3,14 @@
 #include "engine/core/SceneManager.h"
 #include "scenes/DemonstrationScene.h"
 #include "scenes/Expedition01Scene.h"
+#include "scenes/Expedition02Scene.h"
 
 namespace satchel {
 
 void RegisterScenes() {
     SceneManager::Register("Demonstration", BuildDemonstrationScene);
     SceneManager::Register("Expedition01", BuildExpedition01Scene);
+    SceneManager::Register("Expedition02", BuildExpedition02Scene);
 }
 
 const char* FirstSceneName() {
