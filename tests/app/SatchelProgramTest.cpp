@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(SatchelProgramTest, EveryScenePaintsARealPictureHeadless) {
-    for (const char* scene : {"Demonstration", "Expedition01"}) {
+    for (const char* scene : {"Demonstration", "Expedition01", "Expedition02"}) {
         fs::path picture = folder / (std::string(scene) + ".png");
         ProgramRun run = Satchel(std::string("--headless --frames 30 --scene ") + scene +
                                  " --screenshot " + picture.string());

@@ -307,7 +307,7 @@ TEST_F(RoomAndCorridorGeneratorTest, DoorsStandOnlyInOneCellMouthsOnePerMouth) {
     }
 }
 
-TEST_F(RoomAndCorridorGeneratorTest, OneChestPerRoomButTheFirstWithItsBackToAWall) {
+TEST_F(RoomAndCorridorGeneratorTest, OneChestPerRoomButTheFirstWithItsBackToAWallClearOfTheWaysOut) {
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
         Reset(seed);
         generator->width = generator->height = 40;
@@ -324,6 +324,11 @@ TEST_F(RoomAndCorridorGeneratorTest, OneChestPerRoomButTheFirstWithItsBackToAWal
             Vec3 f = chest->forward();
             Vec2Int behind{-Mathf::RoundToInt(f.x), -Mathf::RoundToInt(f.z)};
             EXPECT_EQ(generator->mazeGrid[cell + behind], Cell::Wall) << "seed " << seed;
+            // Solid, it never stands in a way out of its room.
+            for (Vec2Int d : {Vec2Int::up(), Vec2Int::right(), Vec2Int::down(), Vec2Int::left()}) {
+                if (room >= 1 && !generator->allRooms[room].Contains(cell + d))
+                    EXPECT_EQ(generator->mazeGrid[cell + d], Cell::Wall) << "seed " << seed;
+            }
         }
         EXPECT_GE(rooms.size(), generator->allRooms.size() - 2) << "seed " << seed;
     }
