@@ -9,7 +9,8 @@ class PlayerController;
 class BaseMazeGenerator;
 
 /// Builds the statistics holder and, on the first call, the avatar (eye camera, minimap) with
-/// the player canvas wired to it and the starting loadout. Returns the avatar.
+/// the player canvas (with the chest window and the keypad) wired to it and the starting
+/// loadout. Returns the avatar.
 PlayerController* BuildPersistentBundle();
 /// Keeps the avatar's minimap over the maze's cells (0, 0) .. lastCell, so the map never shows
 /// empty space beyond them.

@@ -18,6 +18,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/containers/ChestController.h"
 #include "src/containers/PlayerChestUIManager.h"
+#include "src/dialogue/StoryPreview.h"
 #include "src/game/PanelStack.h"
 #include "src/game/PlayerStats.h"
 #include "src/game/SceneTrigger.h"
@@ -174,6 +175,14 @@ void PlayerController::ShowInterfaceFor(const std::string& sceneName) {
 }
 
 // ---- use ----
+
+// The dialogue box and its presenter are not built into the scenes yet; until they are, the
+// conversation is told in the log up to its first choice, so what a monster says is on record.
+void PlayerController::TriggerDuiHuaKuangDaKaiHeGeiTEXT(
+    const std::shared_ptr<const StoryAsset>& inkJSON) {
+    Log::Warning("在场景中找不到 InkDialogueManager 组件！");
+    if (inkJSON) StoryPreview::LogOpening(*inkJSON);
+}
 
 void PlayerController::Use() {
     if (playerChestUIManager && playerChestUIManager->IsInterfaceOpen()) {

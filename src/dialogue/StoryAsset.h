@@ -1,0 +1,16 @@
+#pragma once
+// A compiled conversation as content: its name and the JSON the story runtime plays.
+
+#include <string>
+
+namespace satchel {
+
+/// One compiled story of assets/stories, loaded once at start.
+struct StoryAsset {
+    /// The file name without its extension, as logs name the story.
+    std::string name;
+    /// The compiled story (ink JSON).
+    std::string json;
+};
+
+}  // namespace satchel
