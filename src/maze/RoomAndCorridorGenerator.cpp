@@ -348,6 +348,16 @@ bool RoomAndCorridorGenerator::IsAdjacentToWall(Vec2Int pos) const {
            IsWall(pos + Vec2Int::left()) || IsWall(pos + Vec2Int::right());
 }
 
+// A chest is solid: in front of a corridor's mouth it would seal the way in or out.
+bool RoomAndCorridorGenerator::OpensOutOf(const RoomRect& room, Vec2Int cell) const {
+    for (Vec2Int d : {Vec2Int::up(), Vec2Int::down(), Vec2Int::left(), Vec2Int::right()}) {
+        Vec2Int next = cell + d;
+        if (!room.Contains(next) && mazeGrid.Contains(next) && mazeGrid[next] != CellType::Wall)
+            return true;
+    }
+    return false;
+}
+
 void RoomAndCorridorGenerator::FindAndPlaceChests(const LevelPopulator& populator) {
     float totalWeight = TotalWeight(chestSettings);
     if (chestSettings.empty() || totalWeight <= 0.0f) return;
@@ -359,7 +369,8 @@ void RoomAndCorridorGenerator::FindAndPlaceChests(const LevelPopulator& populato
         for (int x = room.x; x <= room.Right(); ++x) {
             for (int y = room.y; y <= room.Top(); ++y) {
                 Vec2Int cell{x, y};
-                if (mazeGrid[cell] == CellType::Floor && IsAdjacentToWall(cell))
+                if (mazeGrid[cell] == CellType::Floor && IsAdjacentToWall(cell) &&
+                    !OpensOutOf(room, cell))
                     besideWalls.push_back(cell);
             }
         }

@@ -23,7 +23,8 @@ class LevelPopulator;
 /// corridors, hangs a door in every one-cell corridor mouth, grows dead ends by random walks,
 /// puts the entrance in the first room and the exits in the last ones, then builds the level
 /// at cell centres and has a LevelPopulator furnish it: loose items and monsters on floor
-/// cells, one chest per room against a wall. Every open cell is joined to the first room by
+/// cells, one chest per room against a wall (never in front of a way out of the room, which it
+/// would block). Every open cell is joined to the first room by
 /// construction, so there are no retries.
 class RoomAndCorridorGenerator : public BaseMazeGenerator {
 public:
@@ -119,6 +120,7 @@ private:
     void PlaceFloor(Vec3 cellCentre);
     void PlaceItems(const LevelPopulator& populator);
     void FindAndPlaceChests(const LevelPopulator& populator);
+    bool OpensOutOf(const RoomRect& room, Vec2Int cell) const;
     void PlaceSingleChest(const LevelPopulator& populator, Vec2Int gridPos, float totalWeight);
     float ChestYaw(Vec2Int gridPos) const;
     void PlaceMonsters(const LevelPopulator& populator);
