@@ -2,19 +2,13 @@
 
 #include <cmath>
 
-#include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
-#include "engine/ui/EventSystem.h"
-#include "scenes/Scenes.h"
-#include "src/content/GameContent.h"
 #include "src/maze/DoorController.h"
 #include "src/maze/GridPathSearch.h"
 #include "src/maze/RoomAndCorridorGenerator.h"
 #include "src/player/PlayerController.h"
+#include "tests/scenes/ExpeditionFixture.h"
 
 namespace satchel {
 namespace {
@@ -27,28 +21,11 @@ void PrintTo(const ExitCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-// The room map, loaded with the shipped content, the avatar standing at the entrance.
-class Expedition02WalkTest : public ::testing::TestWithParam<ExitCase> {
+// The room map, the avatar standing at the entrance.
+class Expedition02WalkTest : public testing::ExpeditionFixture<RoomAndCorridorGenerator>,
+                             public ::testing::WithParamInterface<ExitCase> {
 protected:
-    void SetUp() override {
-        ResetEngineState();
-        std::vector<std::string> problems;
-        GameContent::Load(std::string(SATCHEL_SOURCE_DIR) + "/assets", problems);
-        ASSERT_TRUE(problems.empty()) << problems.front();
-        RegisterScenes();
-        ASSERT_TRUE(SceneManager::LoadSceneNow("Expedition02"));
-        EventSystem::Get();
-        player = FindObjectOfType<PlayerController>();
-        rooms = FindObjectOfType<RoomAndCorridorGenerator>();
-        ASSERT_TRUE(runner.RunUntil([&] { return player->positionInitialized; }, 2.0f));
-    }
-    Vec2Int Cell() const { return rooms->WorldToGridPosition(player->transform()->position()); }
-    void Press(Key key) {
-        Input::PressKey(key);
-        runner.Step();
-        Input::ReleaseKey(key);
-        ASSERT_TRUE(runner.RunUntil([&] { return player->AtRest(); }, 1.0f));
-    }
+    void SetUp() override { Enter("Expedition02"); }
     // Turns right until the avatar faces along the step.
     void Face(Vec2Int step) {
         float yaw =
@@ -62,33 +39,28 @@ protected:
     // The door standing on a cell, if any.
     DoorController* DoorOn(Vec2Int cell) const {
         for (auto* door : FindObjectsOfType<DoorController>()) {
-            if (rooms->WorldToGridPosition(door->transform()->position()) == cell) return door;
+            if (maze->WorldToGridPosition(door->transform()->position()) == cell) return door;
         }
         return nullptr;
     }
     // The way to an exit around what blocks a step: chests and the other exits.
     std::vector<Vec2Int> WayTo(Vec2Int exit) const {
-        Grid2D<MazeCell> walkable = rooms->mazeGrid;
-        for (Transform* child : rooms->transform()->children()) {
+        Grid2D<MazeCell> walkable = maze->mazeGrid;
+        for (Transform* child : maze->transform()->children()) {
             if (child->gameObject()->tag == "Chest")
-                walkable[rooms->WorldToGridPosition(child->position())] = MazeCell::Wall;
+                walkable[maze->WorldToGridPosition(child->position())] = MazeCell::Wall;
         }
-        for (Vec2Int other : rooms->exitGridPositions) {
+        for (Vec2Int other : maze->exitGridPositions) {
             if (other != exit) walkable[other] = MazeCell::Wall;
         }
-        return FindGridPath(walkable, rooms->entranceGridPos, exit)
-            .value_or(std::vector<Vec2Int>{});
+        return FindGridPath(walkable, maze->entranceGridPos, exit).value_or(std::vector<Vec2Int>{});
     }
-
-    HeadlessRunner runner;
-    PlayerController* player = nullptr;
-    RoomAndCorridorGenerator* rooms = nullptr;
 };
 
 TEST_P(Expedition02WalkTest, APlayerWalksFromTheEntranceThroughDoorsToAnExtractionPoint) {
-    ASSERT_EQ(rooms->exitGridPositions.size(), 2u);
-    ASSERT_EQ(Cell(), rooms->entranceGridPos);
-    const std::vector<Vec2Int> way = WayTo(rooms->exitGridPositions[GetParam().exit]);
+    ASSERT_EQ(maze->exitGridPositions.size(), 2u);
+    ASSERT_EQ(Cell(), maze->entranceGridPos);
+    const std::vector<Vec2Int> way = WayTo(maze->exitGridPositions[GetParam().exit]);
     ASSERT_GE(way.size(), 2u) << "the exit cannot be reached";
     int doorsOpened = 0;
     for (size_t i = 1; i + 1 < way.size(); ++i) {

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
@@ -11,40 +8,17 @@
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "src/maze/RoomAndCorridorGenerator.h"
-#include "src/monsters/MonsterController.h"
 #include "tests/src/maze/MazeFixture.h"
 
 namespace satchel {
 namespace {
 
+using testing::Monster;
 using testing::Named;
 using Cell = RoomAndCorridorGenerator::CellType;
 
-Template Monster() {
-    return Template("Monster", [](Transform* parent) {
-        auto* monster = GameObject::Create("Monster", parent);
-        monster->AddComponent<MonsterController>();
-        return monster;
-    });
-}
-
-class RoomAndCorridorGeneratorTest : public ::testing::Test {
+class RoomAndCorridorGeneratorTest : public testing::GeneratorFixture<RoomAndCorridorGenerator> {
 protected:
-    void SetUp() override { Reset(12345); }
-    void Reset(std::uint32_t seed) {
-        ResetEngineState();
-        Random::InitState(seed);
-        generator = GameObject::Create("Rooms")->AddComponent<RoomAndCorridorGenerator>();
-        generator->generateOnStart = false;
-        World::Get().WakePending();
-    }
-    std::vector<Transform*> Built(const std::string& name) const {
-        std::vector<Transform*> found;
-        for (Transform* child : generator->transform()->children()) {
-            if (child->gameObject()->name == name) found.push_back(child);
-        }
-        return found;
-    }
     std::set<std::pair<int, int>> CellsOf(const std::string& name) const {
         std::set<std::pair<int, int>> cells;
         for (Transform* t : Built(name)) {
@@ -72,7 +46,6 @@ protected:
         }
         return -1;
     }
-    RoomAndCorridorGenerator* generator = nullptr;
 };
 
 struct GoldenCase {
@@ -96,15 +69,9 @@ TEST_P(RoomGoldenTest, SeededLevelMatchesItsStoredPicture) {
     generator->doorTemplate = Named("Door");
     generator->GenerateMaze();
     ASSERT_TRUE(generator->IsMazeReady());
-    std::string path = std::string(SATCHEL_FIXTURES) + "/maze/rooms-" + std::to_string(c.width) +
-                       "x" + std::to_string(c.height) + "-seed" + std::to_string(c.seed) + ".txt";
-    if (std::getenv("SATCHEL_UPDATE_GOLDEN")) std::ofstream(path) << Picture();
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << "missing golden file " << path;
-    std::stringstream golden;
-    golden << in.rdbuf();
-    EXPECT_EQ(Picture(), golden.str())
-        << "the level changed; if on purpose, rerun with SATCHEL_UPDATE_GOLDEN=1";
+    testing::ExpectMatchesGolden(Picture(), "maze/rooms-" + std::to_string(c.width) + "x" +
+                                                std::to_string(c.height) + "-seed" +
+                                                std::to_string(c.seed) + ".txt");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RoomGoldenTest,
@@ -307,7 +274,8 @@ TEST_F(RoomAndCorridorGeneratorTest, DoorsStandOnlyInOneCellMouthsOnePerMouth) {
     }
 }
 
-TEST_F(RoomAndCorridorGeneratorTest, OneChestPerRoomButTheFirstWithItsBackToAWallClearOfTheWaysOut) {
+TEST_F(RoomAndCorridorGeneratorTest,
+       OneChestPerRoomButTheFirstWithItsBackToAWallClearOfTheWaysOut) {
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
         Reset(seed);
         generator->width = generator->height = 40;
