@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSettings.h"
 #include "scenes/MazeLevelTemplates.h"
+#include "scenes/MonsterTemplates.h"
 #include "scenes/PersistentBundle.h"
 #include "src/maze/RoomAndCorridorGenerator.h"
 
@@ -33,6 +34,12 @@ RoomAndCorridorGenerator* BuildRooms() {
     rooms->itemDensity = 0.03f;
     rooms->chestSettings = {{MazeLevelTemplates::Chest("RoomChest"), 10.0f}};
     rooms->chestSpawnProbability = 0.8f;
+    // Crawlers that scuttle from room to room and bite, and now and then a lost soul who
+    // stops the player to talk. Every monster of these maps wanders.
+    rooms->monsterSettings = {{MonsterTemplates::Crawler(), 10.0f},
+                              {MonsterTemplates::LostMiner(), 4.0f}};
+    rooms->monsterSpawnDensity = 0.015f;
+    rooms->maxMonsters = 6;
     return rooms;
 }
 

@@ -58,6 +58,9 @@ void RoomAndCorridorGenerator::ClearOldMaze() {
 
 void RoomAndCorridorGenerator::InitializeGrid() {
     mazeGrid = Grid2D<CellType>(width + 2, height + 2, CellType::Wall);
+    // About one block per cell; laid before the first piece of the level (a door) is placed.
+    auto cells = static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2);
+    Physics::FitGridToLevel(GridToWorldPosition({0, 0}), cellSize, cells);
 }
 
 bool RoomAndCorridorGenerator::IsInsideInterior(Vec2Int p) const {
@@ -308,8 +311,6 @@ std::optional<std::vector<Vec2Int>> RoomAndCorridorGenerator::FindPathFromPositi
 // ---- building the level ----
 
 void RoomAndCorridorGenerator::RenderMaze() {
-    auto cells = static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2);
-    Physics::FitGridToLevel(GridToWorldPosition({0, 0}), cellSize, cells);
     Transform* self = transform();
     for (int x = 0; x <= width + 1; ++x) {
         for (int y = 0; y <= height + 1; ++y) {

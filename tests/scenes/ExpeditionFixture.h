@@ -3,17 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
-#include "scenes/Scenes.h"
-#include "src/content/GameContent.h"
 #include "src/player/PlayerController.h"
+#include "tests/scenes/ShippedGame.h"
 
 namespace satchel::testing {
 
@@ -22,11 +18,8 @@ template <class Generator>
 class ExpeditionFixture : public ::testing::Test {
 protected:
     void Enter(const char* scene) {
-        ResetEngineState();
-        std::vector<std::string> problems;
-        GameContent::Load(std::string(SATCHEL_SOURCE_DIR) + "/assets", problems);
-        ASSERT_TRUE(problems.empty()) << problems.front();
-        RegisterScenes();
+        StartWithShippedContent();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(SceneManager::LoadSceneNow(scene));
         EventSystem::Get();
         player = FindObjectOfType<PlayerController>();
