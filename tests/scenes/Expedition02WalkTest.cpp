@@ -55,8 +55,10 @@ TEST_P(Expedition02WalkTest, APlayerWalksFromTheEntranceThroughDoorsToAnExtracti
     EXPECT_GT(OpenDoors(), 0);
     Log::ClearCapture();
     walker.Tap(Key::F);
-    // The use ray reaches the extraction point from the cell before it.
+    // The use ray reaches the extraction point from the cell before it, which settles the
+    // expedition.
     EXPECT_TRUE(Log::ContainsAny("射线命中了一个带'SceneTrigger'标签的物体: Exit"));
+    EXPECT_TRUE(Log::ContainsAny("触发结算面板"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Exits, Expedition02WalkTest,
