@@ -16,6 +16,7 @@
 #include "src/containers/SafeBoxPasswordManager.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/ItemGrid.h"
+#include "src/maze/UnifiedMazeGenerator.h"
 #include "src/monsters/EnemyHealth.h"
 #include "src/monsters/MonsterController.h"
 #include "tests/scenes/MazeWalker.h"
@@ -45,7 +46,7 @@ protected:
         for (MonsterController* monster : FindObjectsOfType<MonsterController>())
             DestroyImmediate(monster->gameObject());
         runner.Step(3);
-        walker = std::make_unique<MazeWalker>(runner, *player, *maze);
+        walker = std::make_unique<MazeWalker>(runner, *player, *maze, maze->mazeGrid);
     }
     /// The first chest of the kind that the level holds.
     ChestController* Find(bool safeBox) const {
