@@ -12,6 +12,7 @@
 #include "engine/core/Template.h"
 #include "engine/input/Key.h"
 #include "engine/math/Vec3.h"
+#include "src/dialogue/StoryAsset.h"
 #include "src/maze/BaseMazeGenerator.h"
 
 namespace satchel {
@@ -68,6 +69,8 @@ public:
     Ref<GameObject> packageCloseButton;
     Ref<GameObject> miniMapObject;
     std::optional<std::vector<std::string>> scenesToShowMinimap;
+    /// The scene's dialogue box object ("Ink Dialogue Manager"), found on arrival.
+    Ref<GameObject> inkDuiHuaKuang;
 
     // ---- actions and panels ----
     /// Acts on what is straight ahead (the use action).
@@ -128,6 +131,10 @@ public:
     /// The use action: closes an open chest window, or acts on the scene trigger, door or
     /// chest straight ahead, or else on a body lying underfoot.
     void Use();
+    /// Opens a conversation: shows the dialogue box and starts the story in its presenter.
+    void TriggerDuiHuaKuangDaKaiHeGeiTEXT(StoryAssetRef inkJSON);
+    /// True while the dialogue box is open; the keys then belong to the conversation.
+    bool InConversation() const;
     /// Puts every backpack item and the held weapon back where its grid says it lies.
     void ForceRefreshPlayerInventory();
     /// Puts the items of one grid back where the grid says they lie, turned as they are.
@@ -174,6 +181,7 @@ private:
     bool AtHome() const;
     void MovePlayer();
     void ShowInterfaceFor(const std::string& sceneName);
+    void ConnectDialogueBox(const std::string& sceneName);
     void ConnectChestWindow();
     std::optional<RaycastHit> UseRay(Vec3 origin, Vec3 direction, float length) const;
     bool UseAhead(Collider& hit);

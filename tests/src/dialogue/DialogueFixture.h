@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +27,8 @@ class DialogueFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetEngineState();
+        SceneManager::Register("Conversation", [] {});
+        SceneManager::LoadSceneNow("Conversation");
         root = Canvas::Create("Dialogue Layer");
         presenterObject = Part("Ink Dialogue Manager", root->transform());
         presenterObject->SetActive(false);
