@@ -31,7 +31,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 }  // namespace
 
-std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& error) {
+Result<Options> ParseCommandLine(int argc, char** argv) {
     Options options;
     using Setter = std::function<bool(const std::string&)>;
     const std::map<std::string, Setter> withValue = {
@@ -87,19 +87,14 @@ std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& erro
         }
         auto setter = withValue.find(name);
         if (setter == withValue.end()) {
-            error = "unknown option " + name + " (see README.md for the options)";
-            return std::nullopt;
+            return Failure{"unknown option " + name + " (see README.md for the options)"};
         }
         // An empty value would read as "not given" and quietly pick a default.
         if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-            error = "option " + name + " needs a value";
-            return std::nullopt;
+            return Failure{"option " + name + " needs a value"};
         }
         std::string value = argv[++i];
-        if (!setter->second(value)) {
-            error = "option " + name + " has a bad value: " + value;
-            return std::nullopt;
-        }
+        if (!setter->second(value)) return Failure{"option " + name + " has a bad value: " + value};
     }
     return options;
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/Result.h"
+
 namespace satchel {
 
 /// What the command line asked for.
@@ -22,7 +24,7 @@ struct Options {
     std::string playStory;         // --play-story FILE.json
 };
 
-/// Reads the options; on a bad command line returns nullopt and sets `error` to one line.
-std::optional<Options> ParseCommandLine(int argc, char** argv, std::string& error);
+/// Reads the options; a bad command line fails with one line saying what is wrong.
+Result<Options> ParseCommandLine(int argc, char** argv);
 
 }  // namespace satchel

@@ -6,11 +6,10 @@
 #include "app/Program.h"
 
 int main(int argc, char** argv) {
-    std::string error;
-    auto options = satchel::ParseCommandLine(argc, argv, error);
-    if (!options) {
-        std::cerr << "satchel: " << error << '\n';
+    satchel::Result<satchel::Options> options = satchel::ParseCommandLine(argc, argv);
+    if (!options.Ok()) {
+        std::cerr << "satchel: " << options.Error() << '\n';
         return 2;
     }
-    return satchel::Program(*options).Run();
+    return satchel::Program(std::move(options).Value()).Run();
 }

@@ -118,6 +118,22 @@ void Build(benchmark::State& state) {
     ResetEngineState();
 }
 
+// The frame after a first build, in which everything the level made starts.
+void FirstFrame(benchmark::State& state) {
+    int size = static_cast<int>(state.range(0));
+    bench::Stopwatch wall;
+    for (auto _ : state) {
+        UnifiedMazeGenerator* maze = NewGenerator(size);
+        maze->GenerateMaze();
+        wall.Start();
+        World::Get().Step(1.0f / 60.0f);
+        wall.Stop(state);
+    }
+    bench::Record(state, Named("first frame", size), wall.meanMilliseconds());
+    bench::CompareWith(state, Named("build", size), wall.meanMilliseconds());
+    ResetEngineState();
+}
+
 // A new level over the one standing, as a map regenerating does.
 void Regenerate(benchmark::State& state) {
     int size = static_cast<int>(state.range(0));
@@ -176,6 +192,8 @@ void MazeSizes(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(Algorithm)->Apply(MazeSizes);
 BENCHMARK(Build)->Apply(MazeSizes);
+// Only the sizes a frame of today's components can start in a benchmark's time.
+BENCHMARK(FirstFrame)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Regenerate)->Apply(MazeSizes);
 BENCHMARK(Teardown)->Apply(MazeSizes);
 BENCHMARK(ShotQuery)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenArea.h"
 #include "engine/ui/Button.h"
+#include "scenes/ContainerPanelsBuilder.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PlayerCanvasBuilder.h"
 #include "scenes/ShotEffects.h"
@@ -159,6 +160,7 @@ void BuildAvatar() {
     controller->miniMapObject = minimap;
     controller->scenesToShowMinimap = std::vector<std::string>{"Expedition01"};
     PlayerCanvasParts parts = BuildPlayerCanvas();
+    BuildContainerPanels(parts);
     WireInterface(*controller, parts);
     AddLoadout(parts.canvas->transform(), parts);
 }

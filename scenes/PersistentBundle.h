@@ -7,7 +7,8 @@ class PlayerController;
 class UnifiedMazeGenerator;
 
 /// Builds the statistics holder and, on the first call, the avatar (eye camera, minimap) with
-/// the player canvas wired to it and the starting loadout. Returns the avatar.
+/// the player canvas (with the chest window and the keypad) wired to it and the starting
+/// loadout. Returns the avatar.
 PlayerController* BuildPersistentBundle();
 /// Keeps the avatar's minimap inside the maze, so the map never shows empty space beyond it.
 void KeepMinimapOver(const PlayerController& player, const UnifiedMazeGenerator& maze);

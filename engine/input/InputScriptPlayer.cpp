@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputState.h"
+#include "engine/io/PrintableText.h"
 
 namespace satchel {
 
@@ -130,7 +131,8 @@ InputScriptPlayer::Progress InputScriptPlayer::RunClick(const InputCommand& comm
     if (step_ == 0) {
         auto centre = callbacks_.locate ? callbacks_.locate(command.text) : std::nullopt;
         if (!centre) {
-            Log::Error(Where(command) + "no active UI object named '" + command.text + "'");
+            Log::Error(Where(command) + "no active UI object named '" +
+                       PrintableText::Of(command.text) + "'");
             return Quit(1);
         }
         point_ = *centre;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/story/ValueCodec.h"
 
 namespace satchel::story {
 
@@ -32,11 +35,14 @@ bool ListCatalog::Load(const nlohmann::json& listDefs, std::string& error) {
         Origin& origin = origins.emplace_back();
         origin.name = originName;
         for (const auto& [itemName, value] : definition.items()) {
-            if (!value.is_number_integer()) {
-                error = "item '" + originName + "." + itemName + "' has no integer value";
+            int itemValue = 0;
+            try {
+                itemValue = ValueCodec::Int(value, "the value of " + originName + "." + itemName);
+            } catch (const std::runtime_error& problem) {
+                error = problem.what();
                 return false;
             }
-            items.push_back(Item{&origin, itemName, value.get<int>()});
+            items.push_back(Item{&origin, itemName, itemValue});
             origin.items.push_back(&items.back());
         }
         std::sort(origin.items.begin(), origin.items.end(),

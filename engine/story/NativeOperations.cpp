@@ -175,13 +175,6 @@ bool Overflow(F function, std::int64_t a, std::int64_t b, std::string& error) {
     return false;
 }
 
-// A whole double as an integer, when one holds it (2^63 itself does not).
-std::optional<std::int64_t> WholeToInt(double whole) {
-    constexpr double Limit = 9223372036854775808.0;
-    if (!(whole >= -Limit && whole < Limit)) return std::nullopt;
-    return static_cast<std::int64_t>(whole);
-}
-
 // Integers have 64 bits here; results beyond them (the reference player would go on with
 // inexact doubles) stop the story instead of wrapping around.
 bool ApplyCheckedInt(F function, std::int64_t a, std::int64_t b, Value& result,
@@ -228,8 +221,8 @@ bool ApplyInt(F function, std::int64_t a, std::int64_t b, Value& result, std::st
             result = function == F::Divide ? FloorDivide(a, b) : a % b;
             return true;
         case F::Pow: {
-            std::optional<std::int64_t> power =
-                WholeToInt(std::pow(static_cast<double>(a), static_cast<double>(b)));
+            std::optional<std::int64_t> power = NativeOperations::WholeNumber(
+                std::pow(static_cast<double>(a), static_cast<double>(b)));
             if (!power) return Overflow(function, a, b, error);
             result = *power;
             return true;
@@ -395,7 +388,7 @@ bool ApplyUnary(F function, const Value& a, Value& result, std::string& error) {
             return true;
         case F::Int: {
             std::optional<std::int64_t> whole =
-                isFloat ? WholeToInt(std::floor(a.AsFloat())) : ToInt(a);
+                isFloat ? NativeOperations::WholeNumber(std::floor(a.AsFloat())) : ToInt(a);
             if (!whole) {
                 error = "INT of " + a.ToText() + " does not fit an integer";
                 return false;
@@ -453,6 +446,12 @@ bool ApplyBinary(F function, const Value& a, const Value& b, Value& result, std:
 }
 
 }  // namespace
+
+std::optional<std::int64_t> NativeOperations::WholeNumber(double whole) {
+    constexpr double Limit = 9223372036854775808.0;  // 2^63, itself out of range
+    if (!(whole >= -Limit && whole < Limit)) return std::nullopt;
+    return static_cast<std::int64_t>(whole);
+}
 
 int NativeOperations::Arity(NativeFunction function) {
     switch (function) {

@@ -1,6 +1,8 @@
 #pragma once
 // The arithmetic, comparison, logic and list operations of story expressions.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/story/NativeFunction.h"
@@ -17,6 +19,9 @@ public:
     /// reason when the operands do not fit the function.
     static bool Apply(NativeFunction function, const Value* operands, Value& result,
                       std::string& error);
+    /// The integer a whole double stands for; none when it is out of the 64-bit range or not a
+    /// number (the conversion would be undefined then).
+    static std::optional<std::int64_t> WholeNumber(double whole);
 };
 
 }  // namespace satchel::story

@@ -1,5 +1,6 @@
 #include "engine/story/StateSerializer.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -15,6 +16,8 @@ using ItemKind = OutputStream::Item::Kind;
 
 constexpr const char* FormatName = "satchel story state";
 constexpr int FormatVersion = 1;
+// Counts and turns a saved state may hold, far below where counting on would overflow.
+constexpr std::int64_t MaxCount = 1 << 30;
 
 const char* KindName(CallFrame::Kind kind) {
     switch (kind) {
@@ -58,7 +61,7 @@ Position StateSerializer::ReadPosition(const json& value) const {
     if (!program.Resolve(path, program.root, container) || container.index != 0) {
         throw std::runtime_error("no container at '" + path + "'");
     }
-    const int index = value.at("index").get<int>();
+    const int index = ValueCodec::Int(value.at("index"), "an index");
     if (index < 0 || index > static_cast<int>(container.container->content.size())) {
         throw std::runtime_error("no element " + std::to_string(index) + " in '" + path + "'");
     }
@@ -97,7 +100,8 @@ StoryThread StateSerializer::ReadThread(const json& value) const {
         CallFrame frame(KindNamed(saved.at("kind").get<std::string>()),
                         ReadPosition(saved.at("position")));
         frame.evaluating = saved.at("evaluating").get<bool>();
-        frame.outputStart = saved.at("outputStart").get<std::size_t>();
+        frame.outputStart = static_cast<std::size_t>(ValueCodec::WholeNumber(
+            saved.at("outputStart"), 0, std::numeric_limits<std::int64_t>::max(), "outputStart"));
         frame.printedText = saved.at("printedText").get<bool>();
         for (const json& temp : saved.at("temps")) {
             frame.temps.emplace_back(temp.at(0).get<std::string>(), ReadValue(temp.at(1)));
@@ -123,7 +127,9 @@ std::vector<int> StateSerializer::ReadCounts(const json& table, int unset) const
         if (!program.Resolve(path, program.root, container) || container.container->countSlot < 0) {
             throw std::runtime_error("no counted container at '" + path + "'");
         }
-        counts[container.container->countSlot] = count.get<int>();
+        // Room to count on for as long as any game runs.
+        counts[container.container->countSlot] = static_cast<int>(
+            ValueCodec::WholeNumber(count, unset, MaxCount, "the count of " + path));
     }
     return counts;
 }
@@ -169,14 +175,16 @@ json StateSerializer::Write(const StoryState& state) const {
 
 bool StateSerializer::Read(const json& saved, StoryState& state, std::string& error) const {
     try {
-        if (saved.value("format", "") != FormatName || saved.value("version", 0) != FormatVersion) {
+        if (saved.value("format", "") != FormatName ||
+            saved.value("version", json()) != FormatVersion) {
             error = "not a saved story state of version " + std::to_string(FormatVersion);
             return false;
         }
         StoryState read;
-        read.turnIndex = saved.at("turnIndex").get<int>();
-        read.storySeed = saved.at("storySeed").get<int>();
-        read.previousRandom = saved.at("previousRandom").get<int>();
+        read.turnIndex = static_cast<int>(
+            ValueCodec::WholeNumber(saved.at("turnIndex"), 0, MaxCount, "turnIndex"));
+        read.storySeed = ValueCodec::Int(saved.at("storySeed"), "storySeed");
+        read.previousRandom = ValueCodec::Int(saved.at("previousRandom"), "previousRandom");
         read.stoppedSafely = saved.at("stoppedSafely").get<bool>();
         read.forkOnNextDivert = saved.at("forkOnNextDivert").get<bool>();
         read.globals.assign(program.globalNames.size(), Value());
@@ -197,6 +205,13 @@ bool StateSerializer::Read(const json& saved, StoryState& state, std::string& er
                 {ItemKindNamed(piece.at(0).get<std::string>()), piece.at(1).get<std::string>()});
         }
         read.output.Restore(std::move(pieces), saved.at("glue").get<bool>());
+        for (const StoryThread& thread : read.threads) {
+            for (const CallFrame& frame : thread.frames) {
+                if (frame.outputStart > read.output.size()) {
+                    throw std::runtime_error("a function's output starts past the line");
+                }
+            }
+        }
         for (const json& choice : saved.at("choices")) {
             read.choices.push_back(PendingChoice{choice.at("text").get<std::string>(),
                                                  choice.at("tags").get<std::vector<std::string>>(),

@@ -124,8 +124,7 @@ bool StoryLoader::LoadRoot(const nlohmann::json& document, std::string& error) {
         return false;
     }
     const auto& version = document.at("inkVersion");
-    if (!version.is_number_integer() || version.get<int>() < OldestInkVersion ||
-        version.get<int>() > NewestInkVersion) {
+    if (!version.is_number_integer() || version < OldestInkVersion || version > NewestInkVersion) {
         error = "inkVersion " + ValueCodec::Excerpt(version) +
                 " is not supported (this runtime reads " + std::to_string(OldestInkVersion) +
                 " to " + std::to_string(NewestInkVersion) + ")";
@@ -160,7 +159,8 @@ Container* StoryLoader::BuildContainer(const nlohmann::json& array, Container* p
     container->indexInParent = indexInParent;
     const nlohmann::json& terminal = array.back();
     if (terminal.is_object()) {
-        container->flags = terminal.value("#f", 0);
+        container->flags =
+            terminal.contains("#f") ? ValueCodec::Int(terminal.at("#f"), "\"#f\"") : 0;
         container->name = terminal.value("#n", key);
     } else {
         container->name = key;
@@ -313,7 +313,8 @@ bool StoryLoader::DecodeObject(const nlohmann::json& object, const Container& ho
     }
     if (object.contains("*")) {
         instruction.op = Op::ChoicePoint;
-        instruction.flags = object.value("flg", 0);
+        instruction.flags =
+            object.contains("flg") ? ValueCodec::Int(object.at("flg"), "\"flg\"") : 0;
         return ResolveTarget(text("*"), holder, instruction.target, error);
     }
     if (object.contains("#")) {

@@ -1,6 +1,7 @@
 #include "engine/story/StoryMachine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <string>
 
@@ -595,7 +596,8 @@ void StoryMachine::ExecuteCounting(const Instruction& instruction, Position at) 
                 return;
             }
             const int last = state.lastVisitTurns[container.countSlot];
-            state.evaluationStack.emplace_back(last < 0 ? -1 : state.turnIndex - last);
+            state.evaluationStack.emplace_back(last < 0 ? std::int64_t{-1}
+                                                        : std::int64_t{state.turnIndex} - last);
             return;
         }
         case Op::ChoiceCount:
@@ -780,7 +782,14 @@ Value StoryMachine::Pop() {
 std::int64_t StoryMachine::PopInt() {
     const Value value = Pop();
     if (value.Is(Value::Type::Int)) return value.AsInt();
-    if (value.Is(Value::Type::Float)) return static_cast<std::int64_t>(value.AsFloat());
+    if (value.Is(Value::Type::Float)) {
+        if (std::optional<std::int64_t> whole =
+                NativeOperations::WholeNumber(std::trunc(value.AsFloat()))) {
+            return *whole;
+        }
+        if (!failed) Fail("expected an integer, got " + value.ToText());
+        return 0;
+    }
     if (value.Is(Value::Type::Bool)) return value.AsBool() ? 1 : 0;
     if (!failed) Fail("expected a number");
     return 0;
@@ -833,8 +842,9 @@ Value StoryMachine::ReadVariable(const std::string& name, int slot, const Value&
 
 CallFrame* StoryMachine::FrameOf(const Value::VariablePointer& pointer) {
     auto& frames = state.thread().frames;
-    const auto index = static_cast<std::size_t>(pointer.contextIndex - 1);
-    return pointer.contextIndex > 0 && index < frames.size() ? &frames[index] : nullptr;
+    if (pointer.contextIndex <= 0) return nullptr;
+    const auto index = static_cast<std::size_t>(pointer.contextIndex) - 1;
+    return index < frames.size() ? &frames[index] : nullptr;
 }
 
 Value StoryMachine::Dereference(const Value& value) {

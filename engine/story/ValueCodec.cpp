@@ -1,6 +1,8 @@
 #include "engine/story/ValueCodec.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/story/Container.h"
 #include "engine/story/StoryProgram.h"
@@ -45,8 +47,9 @@ std::optional<Value> DecodeObject(const nlohmann::json& json, const StoryProgram
         return Value(Value::DivertTarget{target});
     }
     if (json.contains("^var")) {
-        return Value(
-            Value::VariablePointer{json.at("^var").get<std::string>(), json.value("ci", -1)});
+        return Value(Value::VariablePointer{
+            json.at("^var").get<std::string>(),
+            json.contains("ci") ? ValueCodec::Int(json.at("ci"), "\"ci\"") : -1});
     }
     if (json.contains("list")) return DecodeList(json, program, error);
     return std::nullopt;
@@ -62,7 +65,8 @@ std::optional<Value> ValueCodec::Decode(const nlohmann::json& json, const StoryP
                 return Value(json.get<bool>());
             case nlohmann::json::value_t::number_integer:
             case nlohmann::json::value_t::number_unsigned:
-                return Value(json.get<std::int64_t>());
+                return Value(WholeNumber(json, std::numeric_limits<std::int64_t>::min(),
+                                         std::numeric_limits<std::int64_t>::max(), "an integer"));
             case nlohmann::json::value_t::number_float:
                 return Value(json.get<double>());
             case nlohmann::json::value_t::string: {
@@ -113,6 +117,31 @@ nlohmann::json ValueCodec::Encode(const Value& value) {
         }
     }
     return nullptr;
+}
+
+std::int64_t ValueCodec::WholeNumber(const nlohmann::json& json, std::int64_t min, std::int64_t max,
+                                     const std::string& what) {
+    bool inRange = false;
+    std::int64_t number = 0;
+    if (json.is_number_unsigned()) {
+        const std::uint64_t unsignedNumber = json.get<std::uint64_t>();
+        inRange = unsignedNumber <= static_cast<std::uint64_t>(max);
+        number = inRange ? static_cast<std::int64_t>(unsignedNumber) : 0;
+        inRange = inRange && number >= min;
+    } else if (json.is_number_integer()) {
+        number = json.get<std::int64_t>();
+        inRange = number >= min && number <= max;
+    }
+    if (!inRange) {
+        throw std::runtime_error(what + " is " + Excerpt(json) + ", not a whole number from " +
+                                 std::to_string(min) + " to " + std::to_string(max));
+    }
+    return number;
+}
+
+int ValueCodec::Int(const nlohmann::json& json, const std::string& what) {
+    return static_cast<int>(
+        WholeNumber(json, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), what));
 }
 
 std::string ValueCodec::Excerpt(const nlohmann::json& json) {

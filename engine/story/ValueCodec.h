@@ -2,6 +2,7 @@
 // Values in the JSON form of compiled stories, read from stories and saved states and written
 // to saved states.
 
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -21,6 +22,13 @@ public:
                                        const class Container* holder, std::string& error);
     /// The JSON form of a value.
     static nlohmann::json Encode(const Value& value);
+    /// The whole number the JSON holds, within [min, max]; anything else (a float, a text, a
+    /// number out of range, on which nlohmann's own conversion is undefined) throws a
+    /// std::runtime_error that names `what`.
+    static std::int64_t WholeNumber(const nlohmann::json& json, std::int64_t min, std::int64_t max,
+                                    const std::string& what);
+    /// WholeNumber within the range of int.
+    static int Int(const nlohmann::json& json, const std::string& what);
     /// The JSON text of an element for an error line, cut after 80 bytes.
     static std::string Excerpt(const nlohmann::json& json);
 };

@@ -19,7 +19,8 @@ struct Scene;
 
 /// Whenever a scene loads on day 30, shows the settlement panel with the money, the
 /// contribution points, the value of everything in the four safe box pages and a 0..100 score
-/// weighing wealth against contribution; on any other day the panel stays hidden.
+/// weighing wealth against contribution; on any other day the panel stays hidden. Put it on
+/// an object other than the panel: hiding the panel would otherwise stop it listening.
 class Day29SettlementController : public Component {
 public:
     std::string moneyPrefix = "当前资金: ";

@@ -50,7 +50,10 @@ void ExplorationConfirmPanel::ResetPanelState() {
 
 void ExplorationConfirmPanel::OnDepartClicked() {
     PlayerStats* stats = PlayerStats::Instance.get();
-    if (stats && stats->HasEnoughStamina(currentStaminaCost)) {
+    // A free destination is open even to a player whose stamina has gone below zero.
+    const bool affordable =
+        stats && (currentStaminaCost <= 0 || stats->HasEnoughStamina(currentStaminaCost));
+    if (affordable) {
         stats->DeductStamina(currentStaminaCost);
         if (TimeManager* days = TimeManager::Instance.get()) {
             days->RecordStaminaSpent(currentStaminaCost);

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/containers/ChestController.h"
+#include "src/game/PanelStack.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/ItemGrid.h"
 #include "src/inventory/TooltipManager.h"
@@ -105,6 +106,13 @@ bool PlayerChestUIManager::IsInterfaceOpen() const {
 void PlayerChestUIManager::SetWindowShown(bool shown) {
     SetActiveIfSet(moveControlsPanel, !shown);
     SetActiveIfSet(playerPackagePanel, shown);
+    if (shown && panelStack) {
+        Ref<PlayerChestUIManager> self = this;
+        panelStack->Open(*chestInterfacePanel, [self] {
+            if (self) self->CloseChestAndSaveChanges();
+        });
+        return;
+    }
     SetActiveIfSet(chestInterfacePanel, shown);
 }
 

@@ -18,6 +18,7 @@ class Button;
 class ChestController;
 class InventoryItem;
 class ItemGrid;
+class PanelStack;
 class Text;
 struct Scene;
 
@@ -46,6 +47,9 @@ public:
     Ref<Button> closeButton;
     /// Instantiated for each content entry.
     Template itemTemplate;
+    /// The interface's open panels: the window opens on top of them, so that Escape closes
+    /// it (with the write-back) like any panel. Optional.
+    Ref<PanelStack> panelStack;
     /// The chest being shown.
     Ref<ChestController> currentOpenChest;
     /// The reveal in progress.

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "src/containers/ChestController.h"
+#include "src/game/PanelStack.h"
 
 namespace satchel {
 
@@ -71,7 +72,7 @@ void SafeBoxPasswordManager::StartPasswordInput(ChestController* safeBox) {
     SetActiveIfSet(passwordInputPanel, true);
     UpdatePasswordDisplay();
     if (passwordDisplayText) passwordDisplayText->color = normalColor;
-    SetActiveIfSet(CanvaspasswordMenu, true);
+    ShowMenu();
     Log::Info("[SafeBoxPasswordManager] 密码输入界面已激活");
 }
 
@@ -87,6 +88,18 @@ void SafeBoxPasswordManager::OpenPasswordPanel(ChestController* chest) {
     SetActiveIfSet(passwordInputPanel, true);
     currentPassword.clear();
     UpdatePasswordDisplay();
+}
+
+void SafeBoxPasswordManager::ShowMenu() {
+    if (!CanvaspasswordMenu) return;
+    if (!panelStack) {
+        CanvaspasswordMenu->SetActive(true);
+        return;
+    }
+    Ref<SafeBoxPasswordManager> self = this;
+    panelStack->Open(*CanvaspasswordMenu, [self] {
+        if (self) self->ClosePasswordInput();
+    });
 }
 
 void SafeBoxPasswordManager::HidePanel() {
@@ -120,7 +133,7 @@ void SafeBoxPasswordManager::HandleKeyboard() {
     if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::KeypadEnter))
         OnConfirmButtonClicked();
     if (Input::GetKeyDown(Key::Backspace)) RemoveLastDigit();
-    if (Input::GetKeyDown(Key::Escape)) ClosePasswordInput();
+    if (Input::GetKeyDown(Key::Escape) && !panelStack) ClosePasswordInput();
 }
 
 void SafeBoxPasswordManager::OnNumberButtonClicked(int number) {

@@ -13,6 +13,7 @@ namespace satchel {
 
 class Button;
 class ChestController;
+class PanelStack;
 class Text;
 
 /// Runs the keypad panel: ten digit buttons, confirm and back, and the same on the keyboard
@@ -53,6 +54,9 @@ public:
     Ref<ChestController> currentSafeBox;
     /// The panel accepts input.
     bool isInputActive = false;
+    /// The interface's open panels: the keypad opens on top of them and Escape reaches it
+    /// through them; without them the keypad reads Escape itself. Optional.
+    Ref<PanelStack> panelStack;
 
     /// Opens the panel for a locked safe box.
     void StartPasswordInput(ChestController* safeBox);
@@ -84,6 +88,7 @@ private:
     void InitializeButtons();
     void HandleKeyboard();
     void ShowMessage(const std::string& message, Color color);
+    void ShowMenu();
     void HidePanel();
 };
 

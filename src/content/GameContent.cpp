@@ -4,6 +4,7 @@
 #include "src/content/ItemCatalogueLoader.h"
 #include "src/content/LoadoutLoader.h"
 #include "src/content/LootTableLoader.h"
+#include "src/content/QuestPoolLoader.h"
 #include "src/content/StoryCheck.h"
 #include "src/player/WeaponModelLibrary.h"
 
@@ -26,6 +27,16 @@ LootTableLibrary& LoadedLootTables() {
     return tables;
 }
 
+std::vector<std::shared_ptr<const StoryAsset>>& LoadedStories() {
+    static std::vector<std::shared_ptr<const StoryAsset>> stories;
+    return stories;
+}
+
+QuestPools& LoadedQuests() {
+    static QuestPools quests;
+    return quests;
+}
+
 }  // namespace
 
 // Files are loaded in the order their names are resolved: later ones refer to earlier ones.
@@ -43,7 +54,12 @@ void GameContent::Load(const std::filesystem::path& assetsFolder,
     std::filesystem::path lootFile = assetsFolder / "loot-tables.json";
     LoadedLootTables() =
         LootTableLoader(LoadedItems().database).Load(lootFile, lootFile.string(), problems);
-    StoryCheck::Run(assetsFolder / "stories", problems);
+    std::filesystem::path questFile = assetsFolder / "quests.json";
+    LoadedQuests() = QuestPoolLoader(LoadedItems().database, LoadedLootTables())
+                         .Load(questFile, questFile.string(), problems);
+    LoadedStories().clear();
+    for (StoryAsset& story : StoryCheck::Run(assetsFolder / "stories", problems))
+        LoadedStories().push_back(std::make_shared<const StoryAsset>(std::move(story)));
 }
 
 const ItemCatalogue& GameContent::Items() {
@@ -56,6 +72,17 @@ const std::vector<LoadoutEntry>& GameContent::Loadout() {
 
 const LootTableLibrary& GameContent::LootTables() {
     return LoadedLootTables();
+}
+
+std::shared_ptr<const StoryAsset> GameContent::Story(const std::string& name) {
+    for (const auto& story : LoadedStories()) {
+        if (story->name == name) return story;
+    }
+    return nullptr;
+}
+
+const QuestPools& GameContent::Quests() {
+    return LoadedQuests();
 }
 
 }  // namespace satchel

@@ -2,11 +2,14 @@
 // The content the game plays with, loaded once at start from the assets folder.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "src/content/ItemCatalogue.h"
 #include "src/content/LootTableLibrary.h"
+#include "src/content/QuestPools.h"
+#include "src/dialogue/StoryAsset.h"
 #include "src/inventory/LoadoutEntry.h"
 
 namespace satchel {
@@ -25,6 +28,11 @@ public:
     static const std::vector<LoadoutEntry>& Loadout();
     /// The loot tables of the last Load, their rows resolved against the catalogue.
     static const LootTableLibrary& LootTables();
+    /// The compiled story of that name (its file name without ".json") from the last Load,
+    /// or none when there is no such story.
+    static std::shared_ptr<const StoryAsset> Story(const std::string& name);
+    /// The quest pools of the last Load, every requirement an item some loot table yields.
+    static const QuestPools& Quests();
 };
 
 }  // namespace satchel

@@ -22,30 +22,33 @@ std::vector<std::filesystem::path> SortedFiles(const std::filesystem::path& fold
 
 }  // namespace
 
-void StoryCheck::Run(const std::filesystem::path& storiesFolder,
-                     std::vector<std::string>& problems) {
+std::vector<StoryAsset> StoryCheck::Run(const std::filesystem::path& storiesFolder,
+                                        std::vector<std::string>& problems) {
+    std::vector<StoryAsset> loaded;
     for (const std::filesystem::path& file : SortedFiles(storiesFolder)) {
         if (file.extension() == ".json") {
-            CheckCompiled(file, problems);
+            Result<std::string> text = Files::ReadAll(file);
+            if (!text.Ok()) {
+                problems.push_back(text.Error());
+            } else if (CheckCompiled(file, text.Value(), problems)) {
+                loaded.push_back({file.stem().string(), text.Value()});
+            }
         } else if (file.extension() == ".ink" &&
                    !Files::Exists(std::filesystem::path(file).replace_extension(".json"))) {
             problems.push_back(file.string() + ": no compiled story (.json) beside it");
         }
     }
+    return loaded;
 }
 
-void StoryCheck::CheckCompiled(const std::filesystem::path& file,
+bool StoryCheck::CheckCompiled(const std::filesystem::path& file, const std::string& text,
                                std::vector<std::string>& problems) {
-    Result<std::string> text = Files::ReadAll(file);
-    if (!text.Ok()) {
-        problems.push_back(text.Error());
-        return;
-    }
     std::vector<std::string> lines;
-    story::Story loaded(text.Value(), [&lines](const std::string& line) { lines.push_back(line); });
-    if (!loaded.hasError()) return;
+    story::Story loaded(text, [&lines](const std::string& line) { lines.push_back(line); });
+    if (!loaded.hasError()) return true;
     std::string reason = lines.empty() ? "the story does not load" : lines.front();
     problems.push_back(file.string() + ": " + reason);
+    return false;
 }
 
 }  // namespace satchel

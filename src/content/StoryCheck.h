@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "src/dialogue/StoryAsset.h"
+
 namespace satchel {
 
 /// A compiled story that the runtime refuses (a divert to a missing knot, an unknown
@@ -14,11 +16,12 @@ class StoryCheck {
 public:
     /// Appends one problem per compiled story (.json) in the folder that does not load, and
     /// per story source (.ink) that has no compiled story beside it. A missing folder holds
-    /// no stories.
-    static void Run(const std::filesystem::path& storiesFolder, std::vector<std::string>& problems);
+    /// no stories. Returns the stories that load, named after their files.
+    static std::vector<StoryAsset> Run(const std::filesystem::path& storiesFolder,
+                                       std::vector<std::string>& problems);
 
 private:
-    static void CheckCompiled(const std::filesystem::path& file,
+    static bool CheckCompiled(const std::filesystem::path& file, const std::string& text,
                               std::vector<std::string>& problems);
 };
 

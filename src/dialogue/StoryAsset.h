@@ -1,20 +1,20 @@
 #pragma once
-// A compiled story as the game carries it: its name and its JSON text.
+// A compiled conversation as content: its name and the JSON the story runtime plays.
 
 #include <memory>
 #include <string>
 
 namespace satchel {
 
-/// A compiled story (the ink compiler's JSON), named after its file without the extension.
+/// One compiled story of assets/stories, loaded once at start.
 struct StoryAsset {
-    /// Name used in log lines, e.g. "laoli-first".
+    /// The file name without its extension, as logs name the story.
     std::string name;
-    /// The compiled story's JSON text.
+    /// The compiled story (ink JSON).
     std::string json;
 };
 
-/// Stories are shared by every holder (schedules, triggers, the presenter).
+/// Stories are shared by every holder (schedules, triggers, monsters, the presenter).
 using StoryAssetRef = std::shared_ptr<const StoryAsset>;
 
 }  // namespace satchel

@@ -5,11 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "src/game/VectorText.h"
+#include "src/monsters/EnemyAI.h"
 #include "src/monsters/MonsterController.h"
 
 namespace satchel {
 
 void EnemyHealth::Start() {
+    enemyAI = GetComponent<EnemyAI>();
     monsterController = GetComponent<MonsterController>();
 }
 
@@ -18,6 +20,7 @@ void EnemyHealth::TakeDamage(float amount) {
     health -= amount;
     Log::Info(Format("<color=orange>{0} 受到 {1} 点伤害，剩余生命值: {2}</color>", name(), amount,
                      health));
+    OnDamaged.Raise(amount);
     if (health > 0.0f) return;
     isDying_ = true;
     Log::Info("<color=red>" + name() + " 血量归零，等待当前移动步骤完成后死亡...</color>");
@@ -28,7 +31,8 @@ void EnemyHealth::Update() {
 }
 
 bool EnemyHealth::MoveFinished() const {
-    // The monster controller does not step yet, so a monster is always between moves.
+    if (enemyAI) return enemyAI->AtRest();
+    if (monsterController) return monsterController->IsUnifiedAtRest();
     return true;
 }
 

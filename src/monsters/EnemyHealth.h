@@ -2,11 +2,13 @@
 // Hit points of a monster: shots hurt it, and at zero it dies once its move is over.
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 
 namespace satchel {
 
+class EnemyAI;
 class MonsterController;
 
 /// Takes the damage of the player's shots. At zero health the monster is marked dying,
@@ -19,8 +21,12 @@ public:
     Template deadbodyChestTemplate;
     /// Height added to the monster's position when the body chest is placed.
     float spawnOffsetY = 0.0f;
+    /// The corridor walker on the same object, if any.
+    Ref<EnemyAI> enemyAI;
     /// The monster behaviour on the same object, if any.
     Ref<MonsterController> monsterController;
+    /// Raised with the amount after a hit has been taken (for the hit flash).
+    Event<float> OnDamaged;
 
     /// True from the hit that took health to zero until the monster is removed.
     bool isDying() const { return isDying_; }
@@ -34,6 +40,7 @@ public:
     void Update() override;
 
 private:
+    /// True when the move the monster is making has ended (at once without a walker).
     bool MoveFinished() const;
     void Die();
 

@@ -158,7 +158,7 @@ void PlayerController::ConnectDialogueBox(const std::string& sceneName) {
     }
 }
 
-void PlayerController::TriggerDuiHuaKuangDaKaiHeGeiTEXT(StoryAssetRef inkJSON) {
+void PlayerController::TriggerDuiHuaKuangDaKaiHeGeiTEXT(const StoryAssetRef& inkJSON) {
     if (inkDuiHuaKuang) inkDuiHuaKuang->SetActive(true);
     auto* presenter = FindObjectOfType<InkDialogueManager>();
     if (!presenter) {
@@ -166,7 +166,7 @@ void PlayerController::TriggerDuiHuaKuangDaKaiHeGeiTEXT(StoryAssetRef inkJSON) {
         return;
     }
     Log::Info("找到对话管理器，启动怪物对话并准备跳转");
-    presenter->LoadNewStory(std::move(inkJSON));
+    presenter->LoadNewStory(inkJSON);
 }
 
 bool PlayerController::InConversation() const {

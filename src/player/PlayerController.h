@@ -12,7 +12,7 @@
 #include "engine/core/Template.h"
 #include "engine/input/Key.h"
 #include "engine/math/Vec3.h"
-#include "src/dialogue/StoryAsset.h"
+#include "src/dialogue/DialogueHook.h"
 #include "src/maze/BaseMazeGenerator.h"
 
 namespace satchel {
@@ -32,7 +32,7 @@ struct Scene;
 /// The avatar. It stands on cell centres and moves one cell at a time, forward, backward
 /// or sideways, and turns in steps of 90 degrees, from the keyboard or on-screen buttons;
 /// every step is tested against cliffs and walls first. One avatar lives for the whole run.
-class PlayerController : public Component {
+class PlayerController : public DialogueHook {
 public:
     // ---- movement ----
     Ref<BaseMazeGenerator> mazeGenerator;
@@ -127,12 +127,12 @@ public:
     Routine InitializePosition();
     /// Reconnects the avatar to a newly loaded scene.
     void OnSceneLoaded(const Scene& scene);
+    /// Opens a conversation: shows the dialogue box and starts the story in its presenter.
+    void TriggerDuiHuaKuangDaKaiHeGeiTEXT(const StoryAssetRef& inkJSON) override;
 
     /// The use action: closes an open chest window, or acts on the scene trigger, door or
     /// chest straight ahead, or else on a body lying underfoot.
     void Use();
-    /// Opens a conversation: shows the dialogue box and starts the story in its presenter.
-    void TriggerDuiHuaKuangDaKaiHeGeiTEXT(StoryAssetRef inkJSON);
     /// True while the dialogue box is open; the keys then belong to the conversation.
     bool InConversation() const;
     /// Puts every backpack item and the held weapon back where its grid says it lies.

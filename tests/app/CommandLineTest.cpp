@@ -7,20 +7,20 @@
 namespace satchel {
 namespace {
 
-std::optional<Options> Parse(std::vector<std::string> args, std::string& error) {
+Result<Options> Parse(std::vector<std::string> args) {
     args.insert(args.begin(), "satchel");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
-    return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), error);
+    return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    std::string error;
-    auto o = Parse({"--data-dir", "d", "--seed", "7", "--scene", "Expedition01", "--headless",
-                    "--frames", "30", "--screenshot", "s.png", "--input", "i.txt", "--autoplay",
-                    "--check-data", "--play-story", "x.json", "--size", "2400x1080"},
-                   error);
-    ASSERT_TRUE(o) << error;
+    Result<Options> parsed =
+        Parse({"--data-dir", "d", "--seed", "7", "--scene", "Expedition01", "--headless",
+               "--frames", "30", "--screenshot", "s.png", "--input", "i.txt", "--autoplay",
+               "--check-data", "--play-story", "x.json", "--size", "2400x1080"});
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    const Options* o = &parsed.Value();
     EXPECT_EQ(o->dataDir, "d");
     EXPECT_EQ(o->seed, 7u);
     EXPECT_EQ(o->scene, "Expedition01");
@@ -34,11 +34,10 @@ TEST(CommandLineTest, ReadsEveryOption) {
 }
 
 TEST(CommandLineTest, TheFrameIs1280By720UnlessASizeIsGiven) {
-    std::string error;
-    auto o = Parse({"--headless"}, error);
-    ASSERT_TRUE(o) << error;
-    EXPECT_EQ(o->width, 1280);
-    EXPECT_EQ(o->height, 720);
+    Result<Options> parsed = Parse({"--headless"});
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    EXPECT_EQ(parsed.Value().width, 1280);
+    EXPECT_EQ(parsed.Value().height, 720);
 }
 
 TEST(CommandLineTest, BadCommandLinesGiveOneLine) {
@@ -58,10 +57,10 @@ TEST(CommandLineTest, BadCommandLinesGiveOneLine) {
                                                        {"--size", "1280x720x2"},
                                                        {"--size", "99999x720"}};
     for (const auto& args : bad) {
-        std::string error;
-        EXPECT_FALSE(Parse(args, error));
-        EXPECT_FALSE(error.empty());
-        EXPECT_EQ(error.find('\n'), std::string::npos);
+        Result<Options> parsed = Parse(args);
+        EXPECT_FALSE(parsed.Ok());
+        EXPECT_FALSE(parsed.Error().empty());
+        EXPECT_EQ(parsed.Error().find('\n'), std::string::npos);
     }
 }
 

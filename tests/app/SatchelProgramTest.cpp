@@ -163,6 +163,17 @@ TEST_F(SatchelProgramTest, WithoutGraphicsTheGameRunsAndSaysItCannotTakeTheScree
     EXPECT_NE(run.errors.find("there is no GL context"), std::string::npos) << run.errors;
 }
 
+TEST_F(SatchelProgramTest, WithoutADisplayAWindowedRunSaysInOneWarningThatItKeepsTheWindowsPace) {
+    ProgramRun run = Satchel("--frames 3", "SDL_VIDEODRIVER=nosuchdriver");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    std::istringstream lines(run.errors);
+    int warnings = 0;
+    for (std::string line; std::getline(lines, line);) warnings += line.starts_with("W ");
+    EXPECT_EQ(warnings, 1) << run.errors;
+    EXPECT_NE(run.errors.find("W no window ("), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("at a window's pace"), std::string::npos) << run.errors;
+}
+
 TEST_F(SatchelProgramTest, TheLogFileIsWrittenInTheDataFolder) {
     ASSERT_EQ(Satchel("--headless --frames 2").status, 0);
     EXPECT_TRUE(fs::exists(folder / "data" / "satchel.log"));
@@ -199,6 +210,19 @@ TEST_F(SatchelProgramTest, FailuresExitNonZeroWithOneLine) {
         EXPECT_NE(run.status, 0) << arguments;
         EXPECT_EQ(LinesBesidesTheLog(run.errors), 1) << arguments << "\n" << run.errors;
     }
+}
+
+TEST_F(SatchelProgramTest, APreviousLogThatCannotBeKeptIsReportedAndAddedTo) {
+    fs::create_directories(folder / "data" / "satchel.log.1" / "in-the-way");
+    std::ofstream(folder / "data" / "satchel.log") << "I the previous run\n";
+    ProgramRun run = Satchel("--headless --frames 1");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find("W cannot keep the previous log as"), std::string::npos)
+        << run.errors;
+    std::ifstream log(folder / "data" / "satchel.log");
+    std::string first;
+    std::getline(log, first);
+    EXPECT_EQ(first, "I the previous run");
 }
 
 TEST_F(SatchelProgramTest, AReadOnlyDataFolderIsReportedAtStart) {

@@ -100,9 +100,14 @@ TEST(KillTest, AfterEveryKillTheNewestCopyIsAWholeVersionNoOlderThanTheLastSaved
         close(pipeEnds[0]);
 
         SCOPED_TRACE("kill " + std::to_string(round));
+        if (!file.Exists()) {
+            // Killed before its first save was in place: nothing was written whole yet.
+            ASSERT_EQ(saved, 0);
+            ASSERT_EQ(reported, 0);
+            continue;
+        }
         std::error_code error;
         ASSERT_FALSE(std::filesystem::equivalent(file.VersionPath(0), file.VersionPath(1), error));
-        if (saved == 0 && reported == 0 && !file.Exists()) continue;  // killed before any save
         Result<LoadedVersion> loaded = file.Load(WholeVersion);
         ASSERT_TRUE(loaded.Ok()) << loaded.Error();
         ASSERT_EQ(loaded.Value().age, 0) << loaded.Value().warning;

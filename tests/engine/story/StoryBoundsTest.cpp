@@ -114,6 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
         Runaway{"ThreadsForkingThemselves",
                 R"({"inkVersion":21,"root":[["thread",{"->":"0"},"done",null],"done",null]})",
                 "more than 128 threads at once"},
+        Runaway{
+            "ChoiceTextCallingAFunctionThatThreadsBackIntoItsKnot",
+            R"js({"inkVersion":21,"root":[[{"->":"knot"},["done",{"#n":"g-0"}],null],"done",)js"
+            R"js({"knot":[["ev","str",{"f()":"f"},"out","/str","/ev",{"*":"knot.0.c","flg":4},)js"
+            R"js({"c":["^Went","\n","done",null]}],"done",null],)js"
+            R"js("f":["thread",{"->":"knot"},"ev",1,"/ev","~ret",null]}]})js",
+            "more than 128 threads at once"},
         Runaway{"StringDoubling",
                 R"({"inkVersion":21,"root":[["ev","str","^ab","/str",{"VAR=":"s","re":true},)"
                 R"("/ev",["ev",{"VAR?":"s"},{"VAR?":"s"},"+",{"VAR=":"s","re":true},"/ev",)"

@@ -91,10 +91,15 @@ TEST_F(ChestLootTest, ASecondUseKeepsWhatTheWindowWroteBack) {
 }
 
 struct PasswordCase {
+    const char* name;
     const char* password;
     bool daily;
     const char* expected;
 };
+
+void PrintTo(const PasswordCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SafeBoxPasswordFormatTest : public ::testing::TestWithParam<PasswordCase> {};
 
@@ -117,14 +122,16 @@ TEST_P(SafeBoxPasswordFormatTest, AMalformedFixedPasswordIsResetBeforeTheFirstFr
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SafeBoxPasswordFormatTest,
-                         ::testing::Values(PasswordCase{"12345a", false, "480915"},
-                                           PasswordCase{"12345", false, "480915"},
-                                           PasswordCase{"1234567", false, "480915"},
-                                           PasswordCase{"", false, "480915"},
-                                           PasswordCase{"１２３４５６", false, "480915"},
-                                           PasswordCase{"012345", false, "012345"},
-                                           PasswordCase{"abc", true, "abc"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SafeBoxPasswordFormatTest,
+    ::testing::Values(PasswordCase{"WithALetter", "12345a", false, "480915"},
+                      PasswordCase{"FiveDigits", "12345", false, "480915"},
+                      PasswordCase{"SevenDigits", "1234567", false, "480915"},
+                      PasswordCase{"Empty", "", false, "480915"},
+                      PasswordCase{"FullWidthDigits", "１２３４５６", false, "480915"},
+                      PasswordCase{"LeadingZeroKept", "012345", false, "012345"},
+                      PasswordCase{"DailyPasswordLeftAlone", "abc", true, "abc"}),
+    ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace satchel

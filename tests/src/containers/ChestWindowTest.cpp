@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 #include "src/containers/GridCellBackdrop.h"
 #include "src/containers/RevealProgressBar.h"
+#include "src/game/PanelStack.h"
 #include "tests/src/containers/ChestWindowFixture.h"
 
 namespace satchel {
@@ -88,6 +89,18 @@ TEST_F(ChestWindowTest, AWindowClosedDuringARevealStopsItsRoutine) {
     runner.RunFor(6.0f);
     EXPECT_FALSE(Log::ContainsAny("所有物品识别完毕"));
     EXPECT_EQ(window->chestContentsGrid->transform()->childCount(), 0u);
+    EXPECT_EQ(chest->revealProgressIndex, 1);
+}
+
+TEST_F(ChestWindowTest, ClosingThroughThePanelStackWritesBackToo) {
+    auto* stack = GameObject::Create("Panels")->AddComponent<PanelStack>();
+    window->panelStack = stack;
+    Open();
+    runner.RunFor(1.2f);
+    EXPECT_TRUE(stack->IsOpen(*window->chestInterfacePanel));
+    EXPECT_TRUE(stack->CloseTopmost());
+    EXPECT_FALSE(window->IsInterfaceOpen());
+    EXPECT_TRUE(moveControls->activeSelf());
     EXPECT_EQ(chest->revealProgressIndex, 1);
 }
 

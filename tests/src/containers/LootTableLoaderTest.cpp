@@ -33,9 +33,14 @@ TEST_F(LootTableLoaderTest, RowsAreResolvedAgainstTheCatalogue) {
 }
 
 struct BrokenCase {
+    const char* name;
     const char* text;
     const char* problem;
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BrokenLootTableTest : public LootTableLoaderTest,
                             public ::testing::WithParamInterface<BrokenCase> {};
@@ -50,31 +55,39 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenLootTableTest,
     ::testing::Values(
         BrokenCase{
+            "UnknownItem",
             R"({"lootTables": [{"name": "A", "rows": [{"item": "Gold", "dropChance": 1}]}]})",
             "field 'item' in assets/loot-tables.json at lootTables[0].rows[0]: unknown item "
             "'Gold'"},
-        BrokenCase{R"({"lootTables": [{"name": "A", "rows": [{"dropChance": 1}]}]})",
+        BrokenCase{"RowWithoutItem",
+                   R"({"lootTables": [{"name": "A", "rows": [{"dropChance": 1}]}]})",
                    "field 'item' in assets/loot-tables.json at lootTables[0].rows[0]: missing"},
         BrokenCase{
+            "NegativeDropChance",
             R"({"lootTables": [{"name": "A", "rows": [{"item": "Coin", "dropChance": -2}]}]})",
             "field 'dropChance' in assets/loot-tables.json at lootTables[0].rows[0]: must be a "
             "finite number, not negative (is -2)"},
         BrokenCase{
+            "RowWithoutDropChance",
             R"({"lootTables": [{"name": "A", "rows": [{"item": "Coin"}]}]})",
             "field 'dropChance' in assets/loot-tables.json at lootTables[0].rows[0]: missing"},
         BrokenCase{
+            "UnknownRowField",
             R"({"lootTables": [{"name": "A", "rows": [{"item": "Coin", "dropChance": 1, "weight": 2}]}]})",
             "unknown field 'weight' in assets/loot-tables.json at lootTables[0].rows[0]"},
-        BrokenCase{R"({"lootTables": [{"name": "A", "rows": []}]})",
+        BrokenCase{"NoRows", R"({"lootTables": [{"name": "A", "rows": []}]})",
                    "field 'rows' in assets/loot-tables.json at lootTables[0]: empty"},
-        BrokenCase{R"({"lootTables": [{"rows": [{"item": "Coin", "dropChance": 1}]}]})",
+        BrokenCase{"TableWithoutName",
+                   R"({"lootTables": [{"rows": [{"item": "Coin", "dropChance": 1}]}]})",
                    "field 'name' in assets/loot-tables.json at lootTables[0]: missing or empty"},
-        BrokenCase{R"({"lootTables": [{"name": "A", "rows": [{"item": "Coin", "dropChance": 1}]},
+        BrokenCase{"DuplicateTableName",
+                   R"({"lootTables": [{"name": "A", "rows": [{"item": "Coin", "dropChance": 1}]},
                                       {"name": "A", "rows": [{"item": "Coin", "dropChance": 1}]}]})",
                    "assets/loot-tables.json at lootTables[1]: duplicate loot table name 'A' (first "
                    "at lootTables[0])"},
-        BrokenCase{R"({"lootTables": [], "tables": []})",
-                   "unknown field 'tables' in assets/loot-tables.json at the top level"}));
+        BrokenCase{"UnknownTopLevelField", R"({"lootTables": [], "tables": []})",
+                   "unknown field 'tables' in assets/loot-tables.json at the top level"}),
+    ::testing::PrintToStringParamName());
 
 TEST_F(LootTableLoaderTest, AMalformedFileIsOneLineWithThePosition) {
     LootTableLibrary library = Parse(R"({"lootTables": [)");

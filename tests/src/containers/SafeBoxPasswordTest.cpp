@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/ManualClock.h"
 #include "src/containers/TimeBasedPassword.h"
+#include "src/game/PanelStack.h"
 #include "tests/src/containers/ChestWindowFixture.h"
 
 namespace satchel {
@@ -131,6 +132,20 @@ TEST_F(SafeBoxPasswordTest, EscapeDuringTheAcceptanceLeavesItUnlockedAndTheNextU
     safeBox->InteractWithChest();
     EXPECT_TRUE(window->IsInterfaceOpen());
     EXPECT_FALSE(keypad->isInputActive);
+}
+
+TEST_F(SafeBoxPasswordTest, WithAPanelStackEscapeClosesTheKeypadThroughIt) {
+    auto* stack = GameObject::Create("Panels")->AddComponent<PanelStack>();
+    keypad->panelStack = stack;
+    safeBox->InteractWithChest();
+    EXPECT_TRUE(stack->IsOpen(*keypad->CanvaspasswordMenu));
+    Type("13");
+    Tap(Key::Escape);  // the avatar's key, not the keypad's: nothing here reads it
+    EXPECT_TRUE(keypad->isInputActive);
+    EXPECT_TRUE(stack->CloseTopmost());
+    EXPECT_FALSE(keypad->isInputActive);
+    EXPECT_FALSE(keypad->passwordInputPanel->activeSelf());
+    EXPECT_EQ(keypad->currentPassword, "");
 }
 
 TEST_F(SafeBoxPasswordTest, NoPasswordReachesTheLogOverWholeSessions) {

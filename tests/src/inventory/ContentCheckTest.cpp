@@ -56,6 +56,10 @@ struct BrokenContentCase {
     std::vector<std::string> problems;  // "{dir}" stands for the folder checked
 };
 
+void PrintTo(const BrokenContentCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BrokenContentTest : public ::testing::TestWithParam<BrokenContentCase> {
 protected:
     void SetUp() override {
@@ -209,9 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
                                         text.substr(0, text.find("\"items\"")) + "\"items\": []}");
                               WriteText(f / "loadout.json", "{ \"items\": [] }");
                               WriteText(f / "loot-tables.json", "{ \"lootTables\": [] }");
+                              WriteText(f / "quests.json", "{ \"easy\": [], \"hard\": [] }");
                           },
                           {"field 'items' in {dir}/items.json at the top level: the catalogue is "
-                           "empty"}},
+                           "empty",
+                           "field 'easy' in {dir}/quests.json at the top level: empty"}},
         BrokenContentCase{"LoadoutIsAPipe",
                           [](const fs::path& f) {
                               fs::remove(f / "loadout.json");

@@ -118,6 +118,10 @@ struct SwapCase {
     bool swapped;
 };
 
+void PrintTo(const SwapCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class GridOccupancySwapTest : public GridOccupancyTest,
                               public ::testing::WithParamInterface<SwapCase> {};
 

@@ -25,6 +25,10 @@ struct DropCase {
     const char* logged;  // a line the drop must write
 };
 
+void PrintTo(const DropCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DropPathTest : public DragFixture, public ::testing::WithParamInterface<DropCase> {
 protected:
     // The pointer that lands the item's top-left cell on (x, y) of the grid.

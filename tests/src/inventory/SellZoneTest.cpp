@@ -14,6 +14,10 @@ struct SaleCase {
     const char* logged;
 };
 
+void PrintTo(const SaleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SellZoneTest : public DragFixture, public ::testing::WithParamInterface<SaleCase> {
 protected:
     void SetUp() override {

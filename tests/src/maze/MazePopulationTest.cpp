@@ -96,9 +96,10 @@ TEST_F(MazePopulationTest, MonsterCountRules) {
         for (auto& inhabitant : generator->activeMonsters) {
             auto* monster = dynamic_cast<MonsterController*>(inhabitant.get());
             ASSERT_NE(monster, nullptr);
-            Vec2Int cell = monster->currentGridPosition;
+            // Introduced to the maze, the monster stands on its cell at the avatar's height.
+            Vec2Int cell = generator->WorldToGridPosition(monster->transform()->position());
             EXPECT_NE(std::find(path.begin() + 1, path.end() - 1, cell), path.end() - 1);
-            EXPECT_FLOAT_EQ(monster->transform()->position().y, 1.0f);
+            EXPECT_FLOAT_EQ(monster->transform()->position().y, 0.0f);
             EXPECT_EQ(monster->mazeGenerator.get(), generator);
         }
     }

@@ -57,6 +57,10 @@ struct SecondFirearmCase {
     bool swapped;
 };
 
+void PrintTo(const SecondFirearmCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class WeaponSecondFirearmTest : public WeaponFixture,
                                 public ::testing::WithParamInterface<SecondFirearmCase> {};
 

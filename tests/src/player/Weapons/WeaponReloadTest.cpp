@@ -95,6 +95,10 @@ struct InterruptedReloadCase {
     bool turnInTheSlot;  // the gun is turned in the slot, else picked up out of it
 };
 
+void PrintTo(const InterruptedReloadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class WeaponInterruptedReloadTest : public WeaponFixture,
                                     public ::testing::WithParamInterface<InterruptedReloadCase> {};
 
