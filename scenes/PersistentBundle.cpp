@@ -9,6 +9,7 @@
 #include "engine/render/ScreenArea.h"
 #include "engine/ui/Button.h"
 #include "scenes/ContainerPanelsBuilder.h"
+#include "scenes/DialogueBoxBuilder.h"
 #include "scenes/InventoryHandBuilder.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PlayerCanvasBuilder.h"
@@ -165,6 +166,7 @@ void BuildAvatar() {
     WireInterface(*controller, parts);
     BuildInventoryHand(parts, *controller);
     AddLoadout(parts.canvas->transform(), parts);
+    BuildDialogueBox();
 }
 
 }  // namespace

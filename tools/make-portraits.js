@@ -142,6 +142,10 @@ function main() {
     }
     table.push({ characterName: who.name, expressions });
   }
+  // The card of a button with nobody on it: a grey silhouette.
+  const nobody = [flat(rect(0, 0, 200, 250, '#2a2f3c', 18)), poly([[24, 250], [36, 198], [76, 178], [124, 178], [164, 198], [176, 250]], '#4a5060'),
+    ellipse(100, 122, 42, 50, '#4a5060')];
+  fs.writeFileSync(path.join(folder, 'empty.png'), encodePng(render(nobody, 2, 2.5)));
   fs.writeFileSync(path.join(assets, 'portraits.json'), JSON.stringify({ characters: table }, null, 2) + '\n');
 }
 

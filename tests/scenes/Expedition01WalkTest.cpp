@@ -3,16 +3,19 @@
 #include <cmath>
 
 #include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "src/maze/UnifiedMazeGenerator.h"
 #include "src/monsters/MonsterController.h"
+#include "src/player/MineTriggerDuiHuaKuang.h"
 #include "src/player/PlayerController.h"
 #include "tests/scenes/ShippedGame.h"
 
@@ -34,6 +37,21 @@ protected:
     Vec2Int Cell() const { return maze->WorldToGridPosition(player->transform()->position()); }
     void Settle() {
         ASSERT_TRUE(runner.RunUntil([&] { return player->AtRest(); }, 1.0f));
+    }
+    // Reads a forced conversation to its end as a player would: Return for each line, the
+    // first choice where there are choices.
+    void FinishConversation() {
+        for (int presses = 0; player->InConversation() && presses < 40; ++presses) {
+            if (GameObject* choice = GameObject::Find("Choice Button")) {
+                choice->GetComponent<Button>()->Press();
+            } else {
+                Input::PressKey(Key::Return);
+                runner.Step();
+                Input::ReleaseKey(Key::Return);
+            }
+            runner.RunFor(0.1f);
+        }
+        ASSERT_TRUE(runner.RunUntil([&] { return !player->InConversation(); }, 2.0f));
     }
 
     HeadlessRunner runner;
@@ -65,7 +83,12 @@ TEST_F(Expedition01WalkTest, APlayerWalksFromTheEntranceToTheExtractionPointWith
         Input::ReleaseKey(key);
         Settle();
         ASSERT_EQ(Cell(), path[i]) << "step " << i;
+        runner.Step(2);  // a plate underfoot fires in the next fixed step
+        if (player->InConversation()) FinishConversation();
     }
+    // The plates on the way forced their conversations, each once.
+    EXPECT_EQ(Log::Count("地雷被触发，强制启动对话！"), 2);
+    EXPECT_EQ(FindObjectsOfType<MineTriggerDuiHuaKuang>().size(), 0u);
     Vec2Int last = path.back() - path[path.size() - 2];
     auto ahead =
         Physics::Raycast(player->transform()->position() + Vec3{0, 0.1f, 0},
