@@ -72,7 +72,7 @@ void ContinueOnTap(GameObject* object, InkDialogueManager& presenter) {
     auto* tap = object->AddComponent<Button>();
     tap->colors.normalColor = tap->colors.highlightedColor = tap->colors.selectedColor =
         Color::white();
-    tap->colors.pressedColor = Color(0.92f, 0.92f, 0.92f, 1);
+    tap->colors.pressedColor = Color::FromBytes(235, 235, 235);
     tap->onClick.Subscribe(*tap, [self] {
         if (self) self->ContinueStory();
     });
@@ -81,7 +81,7 @@ void ContinueOnTap(GameObject* object, InkDialogueManager& presenter) {
 // Dims the game behind the conversation and keeps its controls from being pressed.
 void BuildShade(Transform* canvas, InkDialogueManager& presenter) {
     auto* shade = Stretch("Shade", canvas)->gameObject()->AddComponent<Image>();
-    shade->color = Color(0.02f, 0.03f, 0.05f, 0.5f);
+    shade->color = Color::FromBytes(4, 6, 12, 150);
     shade->raycastTarget = true;
     ContinueOnTap(shade->gameObject(), presenter);
 }
@@ -134,7 +134,8 @@ DialogueBacklog* BuildBacklog(Transform* canvas, Transform* box) {
     const Vec2 size{1400, 820};
     Image* panel = Panel("Backlog", canvas, {kCentre, {0, 60}, size});
     Title("Title", panel->transform(),
-          At({UiTheme::padding, size.y - UiTheme::titleRow}, {600, 48}), "对话记录");
+          At({UiTheme::padding, size.y - UiTheme::titleRow - 4}, {600, UiTheme::titleRow}),
+          "对话记录");
     const Vec2 viewSize{size.x - 2 * UiTheme::padding,
                         size.y - UiTheme::titleRow - 2 * UiTheme::padding};
     Image* view = Fill("View", panel->transform(),
@@ -144,7 +145,8 @@ DialogueBacklog* BuildBacklog(Transform* canvas, Transform* box) {
     RectTransform* content = Box("Content", view->transform(), {kTopLeft, {}, {viewSize.x, 0}});
     content->SetAnchors({0, 1}, {1, 1});
     content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 0});
+    content->SetSizeDelta({-2 * UiTheme::gap, 0});
+    content->SetAnchoredPosition({0, -UiTheme::gap});
     content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit =
         ContentSizeFitter::FitMode::PreferredSize;
     auto* history = content->gameObject()->AddComponent<Text>();

@@ -189,7 +189,7 @@ void Keypad(Transform* door) {
     }
 }
 
-Template SafeBox(std::string password) {
+Template SafeBox(const std::string& password) {
     static const auto steel = Shared(Color::FromBytes(112, 120, 132));
     static const auto door = Shared(Color::FromBytes(70, 76, 88));
     static const auto chrome = Shared(Color::FromBytes(200, 204, 210));
@@ -217,7 +217,7 @@ Template SafeBox(std::string password) {
     });
 }
 
-Template CodeNote(std::string code) {
+Template CodeNote(const std::string& code) {
     return Template("CodeNote", [code](Transform* parent) {
         auto paper = Material::Create(Color::white(), Shading::Unlit);
         paper->mainTexture = SurfaceTextures::CodeNote(code);

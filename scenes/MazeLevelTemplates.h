@@ -46,9 +46,9 @@ Template LooseItem();
 Template Chest();
 /// A steel safe box with a keypad on its front, tagged "Chest", opened with this six-digit
 /// password.
-Template SafeBox(std::string password);
+Template SafeBox(const std::string& password);
 /// A paper note with a code on it, pinned at eye height to the back wall of its cell.
-Template CodeNote(std::string code);
+Template CodeNote(const std::string& code);
 /// What a dead enemy leaves on the floor, tagged "deadbody_chest": walked onto and looted
 /// from above.
 Template Body();

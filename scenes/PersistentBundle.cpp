@@ -13,10 +13,12 @@
 #include "scenes/InventoryHandBuilder.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PlayerCanvasBuilder.h"
+#include "scenes/RunInterfaceBuilder.h"
+#include "scenes/RunManagers.h"
 #include "scenes/ShotEffects.h"
 #include "src/content/GameContent.h"
 #include "src/game/PlayerCanvas.h"
-#include "src/game/PlayerStats.h"
+#include "src/game/SaveManager.h"
 #include "src/inventory/InventoryItemTemplate.h"
 #include "src/inventory/ItemGrid.h"
 #include "src/inventory/StartingLoadout.h"
@@ -165,14 +167,18 @@ void BuildAvatar() {
     BuildContainerPanels(parts);
     WireInterface(*controller, parts);
     BuildInventoryHand(parts, *controller);
-    AddLoadout(parts.canvas->transform(), parts);
+    BuildRunInterface(*controller, parts);
+    // A continued run gets its backpack from the save, not the new game's loadout.
+    if (!SaveManager::isLoadRequested) AddLoadout(parts.canvas->transform(), parts);
     BuildDialogueBox();
 }
 
 }  // namespace
 
 PlayerController* BuildPersistentBundle() {
-    if (!PlayerStats::Instance) GameObject::Create("PlayerStats")->AddComponent<PlayerStats>();
+    BuildRunManagers();
+    BuildQuestManager();
+    BuildLoadingScreen();
     if (!FindObjectOfType<PlayerController>(true)) BuildAvatar();
     return FindObjectOfType<PlayerController>(true);
 }

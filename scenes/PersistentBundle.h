@@ -6,8 +6,9 @@ namespace satchel {
 class PlayerController;
 class UnifiedMazeGenerator;
 
-/// Builds the statistics holder and, on the first call, the avatar (eye camera, minimap) with
-/// the player canvas (with the chest window and the keypad) wired to it and the starting
+/// Builds what is missing of the run's managers (statistics, day counter, save game, quests,
+/// loading screen) and, on the first call, the avatar (eye camera, minimap) with the player
+/// canvas (with the chest window and the keypad) wired to it and, for a new game, the starting
 /// loadout. Returns the avatar.
 PlayerController* BuildPersistentBundle();
 /// Keeps the avatar's minimap inside the maze, so the map never shows empty space beyond it.

@@ -1,18 +1,24 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "scenes/BaseHomeScene.h"
+#include "scenes/DayPastScene.h"
 #include "scenes/DemonstrationScene.h"
 #include "scenes/Expedition01Scene.h"
+#include "scenes/TrueMainMenuScene.h"
 
 namespace satchel {
 
 void RegisterScenes() {
+    SceneManager::Register("TrueMainMenu", BuildTrueMainMenuScene);
+    SceneManager::Register("BaseHomeAndWorldMap", BuildBaseHomeScene);
+    SceneManager::Register("DayPastScene", BuildDayPastScene);
     SceneManager::Register("Demonstration", BuildDemonstrationScene);
     SceneManager::Register("Expedition01", BuildExpedition01Scene);
 }
 
 const char* FirstSceneName() {
-    return "Demonstration";
+    return "TrueMainMenu";
 }
 
 }  // namespace satchel

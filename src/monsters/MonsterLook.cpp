@@ -1,5 +1,6 @@
 #include "src/monsters/MonsterLook.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
