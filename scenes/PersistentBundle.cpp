@@ -22,7 +22,7 @@
 #include "src/inventory/InventoryItemTemplate.h"
 #include "src/inventory/ItemGrid.h"
 #include "src/inventory/StartingLoadout.h"
-#include "src/maze/UnifiedMazeGenerator.h"
+#include "src/maze/BaseMazeGenerator.h"
 #include "src/player/PlayerController.h"
 #include "src/player/WeaponUI.h"
 #include "src/props/TopDownFollow.h"
@@ -150,6 +150,10 @@ void AddLoadout(Transform* canvas, const PlayerCanvasParts& parts) {
     loadout->itemDatabase = &GameContent::Items().database;
     loadout->grids = {parts.weaponSlot, parts.chestRig, parts.pack};
     loadout->entries = GameContent::Loadout();
+    // The scene's automatic save ran before the items arrived; a new game is saved with them.
+    loadout->onPlaced = [] {
+        if (SaveManager* saves = SaveManager::Instance.get()) saves->SaveGame();
+    };
 }
 
 void BuildAvatar() {
@@ -162,7 +166,7 @@ void BuildAvatar() {
     GameObject* minimap = BuildMinimap(avatar->transform());
     DontDestroyOnLoad(minimap);
     controller->miniMapObject = minimap;
-    controller->scenesToShowMinimap = std::vector<std::string>{"Expedition01"};
+    controller->scenesToShowMinimap = std::vector<std::string>{"Expedition01", "Expedition02"};
     PlayerCanvasParts parts = BuildPlayerCanvas();
     BuildContainerPanels(parts);
     WireInterface(*controller, parts);
@@ -183,13 +187,14 @@ PlayerController* BuildPersistentBundle() {
     return FindObjectOfType<PlayerController>(true);
 }
 
-void KeepMinimapOver(const PlayerController& player, const UnifiedMazeGenerator& maze) {
+void KeepMinimapOver(const PlayerController& player, const BaseMazeGenerator& maze,
+                     Vec2Int lastCell, float cellSize) {
     if (!player.miniMapObject) return;
     auto* view = player.miniMapObject->GetComponentInChildren<TopDownFollow>(true);
     if (!view) return;
     Vec3 low = maze.GridToWorldPosition({0, 0});
-    Vec3 high = maze.GridToWorldPosition({maze.width - 1, maze.height - 1});
-    float half = maze.cellSize * 0.5f;
+    Vec3 high = maze.GridToWorldPosition(lastCell);
+    float half = cellSize * 0.5f;
     view->bounds =
         Rect{low.x - half, low.z - half, high.x - low.x + 2 * half, high.z - low.z + 2 * half};
 }

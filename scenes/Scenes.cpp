@@ -5,6 +5,7 @@
 #include "scenes/DayPastScene.h"
 #include "scenes/DemonstrationScene.h"
 #include "scenes/Expedition01Scene.h"
+#include "scenes/Expedition02Scene.h"
 #include "scenes/TrueMainMenuScene.h"
 
 namespace satchel {
@@ -15,6 +16,7 @@ void RegisterScenes() {
     SceneManager::Register("DayPastScene", BuildDayPastScene);
     SceneManager::Register("Demonstration", BuildDemonstrationScene);
     SceneManager::Register("Expedition01", BuildExpedition01Scene);
+    SceneManager::Register("Expedition02", BuildExpedition02Scene);
 }
 
 const char* FirstSceneName() {

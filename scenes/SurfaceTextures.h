@@ -1,5 +1,5 @@
 #pragma once
-// Surface pictures for the maze, drawn from code so that no art files are needed.
+// Surface pictures for the levels, drawn from code so that no art files are needed.
 
 #include <memory>
 #include <string_view>
@@ -15,6 +15,10 @@ namespace SurfaceTextures {
 std::shared_ptr<Texture> StoneBlocks();
 /// Worn square flagstones for floors.
 std::shared_ptr<Texture> Flagstones();
+/// Smooth plaster with faint trowel marks, for the walls of rooms.
+std::shared_ptr<Texture> Plaster();
+/// Wooden floorboards running along the picture's height, with staggered joints.
+std::shared_ptr<Texture> WoodPlanks();
 /// A scrap of paper with digits written on it in thick strokes, for codes found in a level.
 std::shared_ptr<Texture> CodeNote(std::string_view digits);
 

@@ -66,8 +66,8 @@ protected:
 };
 
 TEST_F(SatchelProgramTest, EveryScenePaintsARealPictureHeadless) {
-    for (const char* scene :
-         {"TrueMainMenu", "BaseHomeAndWorldMap", "DayPastScene", "Demonstration", "Expedition01"}) {
+    for (const char* scene : {"TrueMainMenu", "BaseHomeAndWorldMap", "DayPastScene",
+                              "Demonstration", "Expedition01", "Expedition02"}) {
         fs::path picture = folder / (std::string(scene) + ".png");
         ProgramRun run = Satchel(std::string("--headless --frames 30 --scene ") + scene +
                                  " --screenshot " + picture.string());

@@ -16,6 +16,7 @@
 #include "src/containers/SafeBoxPasswordManager.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/ItemGrid.h"
+#include "src/maze/UnifiedMazeGenerator.h"
 #include "src/monsters/EnemyHealth.h"
 #include "src/monsters/MonsterController.h"
 #include "src/player/MineTriggerDuiHuaKuang.h"
@@ -49,7 +50,7 @@ protected:
         for (MineTriggerDuiHuaKuang* mine : FindObjectsOfType<MineTriggerDuiHuaKuang>())
             DestroyImmediate(mine->gameObject());
         runner.Step(3);
-        walker = std::make_unique<MazeWalker>(runner, *player, *maze);
+        walker = std::make_unique<MazeWalker>(runner, *player, *maze, maze->mazeGrid);
     }
     /// The first chest of the kind that the level holds.
     ChestController* Find(bool safeBox) const {
