@@ -9,6 +9,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/CastMapBuilder.h"
 #include "src/base/ExplorationTrigger.h"
 #include "src/game/WidgetKit.h"
 
@@ -102,6 +103,7 @@ void BuildWorldMap(RectTransform* frame) {
     for (const Destination& place : kDestinations) {
         if (SceneManager::IsRegistered(place.scene)) BuildMarker(picture->transform(), place);
     }
+    AddCastToMap(frame, picture);
     EdgeRim(frame, 2 * UiTheme::rimWidth, UiTheme::rim);
 }
 
