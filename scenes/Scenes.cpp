@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "scenes/DemonstrationScene.h"
+#include "scenes/DrivingScene.h"
 #include "scenes/Expedition01Scene.h"
 
 namespace satchel {
@@ -9,6 +10,7 @@ namespace satchel {
 void RegisterScenes() {
     SceneManager::Register("Demonstration", BuildDemonstrationScene);
     SceneManager::Register("Expedition01", BuildExpedition01Scene);
+    SceneManager::Register("DrivingScene", BuildDrivingScene);
 }
 
 const char* FirstSceneName() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 
 #include "engine/render/Texture.h"
@@ -131,6 +132,16 @@ std::shared_ptr<Texture> Flagstones() {
         float stone = 0.8f + 0.12f * Noise(x / kStone, y / kStone, 4);
         float wear = 0.1f * Noise(x / 3, y / 3, 5) + 0.06f * Noise(x, y, 6);
         return stone + wear - (edge < 5 ? 0.06f : 0.0f);
+    });
+    return texture;
+}
+
+std::shared_ptr<Texture> Tread() {
+    static const auto texture = Paint([](int x, int y) {
+        // Chevron bars across the strip, eight to a picture, with a little grit.
+        int bar = (x + std::abs(y - kSize / 2) / 2) % (kSize / 8);
+        float grit = Noise(x / 4, y / 4, 11) * 0.12f;
+        return (bar < kSize / 20 ? 0.25f : 0.85f) + grit;
     });
     return texture;
 }

@@ -15,6 +15,8 @@ namespace SurfaceTextures {
 std::shared_ptr<Texture> StoneBlocks();
 /// Worn square flagstones for floors.
 std::shared_ptr<Texture> Flagstones();
+/// The bars a tyre's tread leaves, running across the strip; white-based like the others.
+std::shared_ptr<Texture> Tread();
 /// A scrap of paper with digits written on it in thick strokes, for codes found in a level.
 std::shared_ptr<Texture> CodeNote(std::string_view digits);
 
