@@ -118,20 +118,27 @@ void Build(benchmark::State& state) {
     ResetEngineState();
 }
 
-// The frame after a first build, in which everything the level made starts.
-void FirstFrame(benchmark::State& state) {
+// Times what follows a first build, recorded under the figure's name beside the build.
+template <class Follow>
+void TimeAfterABuild(benchmark::State& state, const char* figure, Follow follow) {
     int size = static_cast<int>(state.range(0));
     bench::Stopwatch wall;
     for (auto _ : state) {
         UnifiedMazeGenerator* maze = NewGenerator(size);
         maze->GenerateMaze();
         wall.Start();
-        World::Get().Step(1.0f / 60.0f);
+        follow(*maze);
         wall.Stop(state);
     }
-    bench::Record(state, Named("first frame", size), wall.meanMilliseconds());
+    bench::Record(state, Named(figure, size), wall.meanMilliseconds());
     bench::CompareWith(state, Named("build", size), wall.meanMilliseconds());
     ResetEngineState();
+}
+
+// The frame after a first build, in which everything the level made starts.
+void FirstFrame(benchmark::State& state) {
+    TimeAfterABuild(state, "first frame",
+                    [](UnifiedMazeGenerator&) { World::Get().Step(1.0f / 60.0f); });
 }
 
 // A new level over the one standing, as a map regenerating does.
@@ -152,18 +159,8 @@ void Regenerate(benchmark::State& state) {
 
 // Destroying a built level at once, as leaving a map does.
 void Teardown(benchmark::State& state) {
-    int size = static_cast<int>(state.range(0));
-    bench::Stopwatch wall;
-    for (auto _ : state) {
-        UnifiedMazeGenerator* maze = NewGenerator(size);
-        maze->GenerateMaze();
-        wall.Start();
-        DestroyImmediate(maze->gameObject());
-        wall.Stop(state);
-    }
-    bench::Record(state, Named("teardown", size), wall.meanMilliseconds());
-    bench::CompareWith(state, Named("build", size), wall.meanMilliseconds());
-    ResetEngineState();
+    TimeAfterABuild(state, "teardown",
+                    [](UnifiedMazeGenerator& maze) { DestroyImmediate(maze.gameObject()); });
 }
 
 // A shot as the player fires it: every hit along 100 units down the maze, right after the

@@ -4,6 +4,7 @@
 #include "engine/render/RenderSettings.h"
 #include "scenes/Expedition01Range.h"
 #include "scenes/MazeLevelTemplates.h"
+#include "scenes/MonsterTemplates.h"
 #include "scenes/PersistentBundle.h"
 #include "src/maze/UnifiedMazeGenerator.h"
 #include "src/player/PlayerController.h"
@@ -31,6 +32,12 @@ UnifiedMazeGenerator* BuildMaze() {
     maze->itemDensity = 0.05f;
     maze->chestSettings = {{MazeLevelTemplates::Chest(), 10.0f}};
     maze->chestSpawnProbability = 0.6f;
+    // Two that hunt and one that talks, spread along the way to the exit.
+    maze->monsterSettings = {{MonsterTemplates::Ghoul(), 10.0f},
+                             {MonsterTemplates::Crawler(), 10.0f},
+                             {MonsterTemplates::LostMiner(), 7.0f}};
+    maze->monsterSpawnDensity = 0.15f;
+    maze->maxMonsters = 5;
     return maze;
 }
 

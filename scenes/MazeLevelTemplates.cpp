@@ -14,18 +14,8 @@
 
 namespace satchel::MazeLevelTemplates {
 
-namespace {
-
-// One shared material per look keeps thousands of blocks cheap to draw.
-std::shared_ptr<Material> Shared(Color color, Shading shading = Shading::Lit) {
+std::shared_ptr<Material> Shared(Color color, Shading shading) {
     return Material::Create(color, shading);
-}
-
-std::shared_ptr<Material> Textured(Color color, std::shared_ptr<Texture> texture, Vec2 tiling) {
-    auto material = Material::Create(color);
-    material->mainTexture = std::move(texture);
-    material->mainTextureScale = tiling;
-    return material;
 }
 
 MeshRenderer* Part(PrimitiveType type, const char* name, Transform* parent, Vec3 localPosition,
@@ -35,6 +25,21 @@ MeshRenderer* Part(PrimitiveType type, const char* name, Transform* parent, Vec3
     renderer->transform()->SetLocalScale(localScale);
     renderer->SetSharedMaterial(material);
     return renderer;
+}
+
+void MinimapIcon(Transform* parent, Color color, float size) {
+    MeshRenderer* icon = Part(PrimitiveType::Plane, "MinimapIcon", parent, {0, 2.5f, 0},
+                              {size, 1, size}, Shared(color, Shading::Unlit));
+    icon->gameObject()->layer = MinimapLayer;
+}
+
+namespace {
+
+std::shared_ptr<Material> Textured(Color color, std::shared_ptr<Texture> texture, Vec2 tiling) {
+    auto material = Material::Create(color);
+    material->mainTexture = std::move(texture);
+    material->mainTextureScale = tiling;
+    return material;
 }
 
 // A built-in shape scaled and moved within its object, so that the parts of a block are drawn
@@ -65,13 +70,6 @@ ChestController* AddChest(GameObject* object, const char* lootTable, std::int32_
     chest->minItems = minItems;
     chest->maxItems = maxItems;
     return chest;
-}
-
-// A flat icon above the walls, seen only from the minimap camera.
-void MinimapIcon(Transform* parent, Color color, float size) {
-    MeshRenderer* icon = Part(PrimitiveType::Plane, "MinimapIcon", parent, {0, 2.5f, 0},
-                              {size, 1, size}, Shared(color, Shading::Unlit));
-    icon->gameObject()->layer = MinimapLayer;
 }
 
 }  // namespace

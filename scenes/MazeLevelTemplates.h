@@ -1,17 +1,34 @@
 #pragma once
 // The building blocks of a maze level: walls, floors, entrance, exit, loot and markers.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Template.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vec3.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 
 namespace satchel {
+
+class MeshRenderer;
+class Transform;
 
 /// Templates every maze map builds its level from.
 namespace MazeLevelTemplates {
 
 /// The layer of objects drawn only by the minimap camera.
 inline constexpr int MinimapLayer = 8;
+
+/// A material of one colour; one shared material per look keeps thousands of objects cheap
+/// to draw.
+std::shared_ptr<Material> Shared(Color color, Shading shading = Shading::Lit);
+/// A built-in shape as a part of a model, placed and sized within its parent.
+MeshRenderer* Part(PrimitiveType type, const char* name, Transform* parent, Vec3 localPosition,
+                   Vec3 localScale, const std::shared_ptr<Material>& material);
+/// A flat icon above the walls, seen only from the minimap camera.
+void MinimapIcon(Transform* parent, Color color, float size);
 
 /// A stone block one cell across with a collider; drawn taller than a cell for a first-person view.
 Template Wall();

@@ -9,6 +9,7 @@
 #include "engine/render/ScreenArea.h"
 #include "engine/ui/Button.h"
 #include "scenes/ContainerPanelsBuilder.h"
+#include "scenes/InventoryHandBuilder.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PlayerCanvasBuilder.h"
 #include "scenes/ShotEffects.h"
@@ -162,6 +163,7 @@ void BuildAvatar() {
     PlayerCanvasParts parts = BuildPlayerCanvas();
     BuildContainerPanels(parts);
     WireInterface(*controller, parts);
+    BuildInventoryHand(parts, *controller);
     AddLoadout(parts.canvas->transform(), parts);
 }
 

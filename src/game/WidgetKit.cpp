@@ -61,6 +61,21 @@ void Rim(Transform* parent, Vec2 size, float width, Color color) {
     Fill("Right", rim, At({size.x - width, width}, {width, size.y - 2 * width}), color);
 }
 
+void EdgeRim(Transform* parent, float width, Color color) {
+    Transform* rim = Stretch("Rim", parent);
+    auto bar = [&](const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin,
+                   Vec2 offsetMax) {
+        RectTransform* rect = Fill(name, rim, {}, color)->rectTransform();
+        rect->SetAnchors(anchorMin, anchorMax);
+        rect->SetOffsetMin(offsetMin);
+        rect->SetOffsetMax(offsetMax);
+    };
+    bar("Bottom", kBottomLeft, kBottomRight, {0, 0}, {0, width});
+    bar("Top", kTopLeft, kTopRight, {0, -width}, {0, 0});
+    bar("Left", kBottomLeft, kTopLeft, {0, width}, {width, -width});
+    bar("Right", kBottomRight, kTopRight, {-width, width}, {0, -width});
+}
+
 Image* Panel(const char* name, Transform* parent, const Spot& spot) {
     Image* face = Fill(name, parent, spot, UiTheme::panel);
     face->raycastTarget = true;

@@ -48,6 +48,9 @@ RectTransform* Stretch(const char* name, Transform* parent, float inset = 0.0f);
 Image* Fill(const char* name, Transform* parent, const Spot& spot, Color color);
 /// A rim of four bars just inside a rectangle's edges; lets the pointer through.
 void Rim(Transform* parent, Vec2 size, float width, Color color);
+/// A rim of four bars that stays on the parent's edges when the parent is resized (a panel
+/// whose size follows its content); lets the pointer through.
+void EdgeRim(Transform* parent, float width, Color color);
 /// An opaque panel with a brass rim. It catches the pointer, so nothing under it is pressed.
 Image* Panel(const char* name, Transform* parent, const Spot& spot);
 /// Text in a style, aligned in its rectangle; lets the pointer through.

@@ -445,11 +445,15 @@ bool InventoryController::QuickMove(InventoryItem& item) {
     for (const Ref<GridInteract>& grid : grids_) {
         if (grid && grid->itemGrid.get() == source) fromPlayer = grid->playerSide;
     }
+    bool anyOpen = false;
     for (const Ref<GridInteract>& grid : grids_) {
         if (!grid || grid->playerSide == fromPlayer || !grid->IsOpen()) continue;
+        anyOpen = true;
         if (TryQuickMoveInto(item, *grid->itemGrid)) return true;
     }
-    Log::Info("<color=orange>[Controller]</color> 另一侧没有能放下的空位: " + item.data->itemName);
+    if (anyOpen)
+        Log::Info("<color=orange>[Controller]</color> 另一侧没有能放下的空位: " +
+                  item.data->itemName);
     return false;
 }
 

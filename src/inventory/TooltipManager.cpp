@@ -1,5 +1,6 @@
 #include "src/inventory/TooltipManager.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,10 +19,17 @@ void TooltipManager::Awake() {
     if (tooltip) tooltip->Hide();
 }
 
+void TooltipManager::Update() {
+    if (!showsItem_) return;
+    InventoryItem* item = itemForTooltipAction.get();
+    if (!item || !item->gameObject()->activeInHierarchy()) HideTooltip();
+}
+
 void TooltipManager::ShowTooltip(std::shared_ptr<const ItemData> data, RectTransform* itemRect) {
     if (!tooltip) return;
     Log::Info("<color=cyan>[TooltipManager.ShowTooltip]</color> 请求显示提示框: " +
               (data ? data->itemName : std::string("（无数据）")));
+    showsItem_ = static_cast<bool>(itemForTooltipAction);
     StartRoutine(tooltip->Show(std::move(data), itemRect));
 }
 
@@ -33,6 +41,7 @@ void TooltipManager::HideTooltip() {
         tooltip->Hide();
     }
     itemForTooltipAction = nullptr;
+    showsItem_ = false;
 }
 
 }  // namespace satchel

@@ -13,7 +13,9 @@ class InventoryItem;
 class ItemTooltip;
 class RectTransform;
 
-/// Opens the tooltip beside a clicked item and closes it again; one live instance.
+/// Opens the tooltip beside a clicked item and closes it again; one live instance. The
+/// tooltip also closes by itself once its item is gone or out of sight (sold, dropped in a
+/// closed window, its panel closed), so it never speaks of something the player cannot see.
 class TooltipManager : public Component {
 public:
     /// The live instance, empty when none exists.
@@ -29,6 +31,10 @@ public:
     void HideTooltip();
 
     void Awake() override;
+    void Update() override;
+
+private:
+    bool showsItem_ = false;  // the tooltip was opened for itemForTooltipAction
 };
 
 }  // namespace satchel

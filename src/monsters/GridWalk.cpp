@@ -14,12 +14,11 @@ namespace satchel {
 
 namespace {
 
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 // The wall ray starts a hair above the walker's centre.
 constexpr float kWallRayLift = 0.01f;
 
 bool CliffAlong(Vec3 origin, Vec3 direction, const GridProbe& probe) {
-    float tilt = probe.cliffCheckAngle * kDegreesToRadians;
+    float tilt = probe.cliffCheckAngle * Mathf::Deg2Rad;
     Vec3 ray = direction.normalized() * std::cos(tilt) + Vec3::down() * std::sin(tilt);
     return !Physics::Raycast(origin, ray, probe.cliffCheckDistance).has_value();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
+#include "src/maze/LevelPopulator.h"
 #include "src/maze/UnifiedMazeGenerator.h"
 
 namespace satchel {
@@ -50,11 +51,7 @@ Routine DeadEndPlacer::PlaceWhenReady() {
                      " 未放置。");
         co_return;
     }
-    Vec2Int open = maze->GetDeadOpenDirection(*cell);
-    Quat facing =
-        Quat::LookRotation({static_cast<float>(open.x), 0.0f, static_cast<float>(open.y)});
-    placed =
-        Instantiate(objectTemplate, maze->GridToWorldPosition(*cell), facing, maze->transform());
+    placed = LevelPopulator(*maze, maze->mazeGrid).PlaceChest(objectTemplate, *cell);
     Log::Info(
         Format("[DeadEndPlacer] {0} 已放置在 ({1}, {2})", objectTemplate.name(), cell->x, cell->y));
 }

@@ -11,10 +11,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "scenes/Scenes.h"
-#include "src/content/GameContent.h"
 #include "src/maze/UnifiedMazeGenerator.h"
+#include "src/monsters/MonsterController.h"
 #include "src/player/PlayerController.h"
+#include "tests/scenes/ShippedGame.h"
 
 namespace satchel {
 namespace {
@@ -23,11 +23,8 @@ namespace {
 class Expedition01WalkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetEngineState();
-        std::vector<std::string> problems;
-        GameContent::Load(std::string(SATCHEL_SOURCE_DIR) + "/assets", problems);
-        ASSERT_TRUE(problems.empty()) << problems.front();
-        RegisterScenes();
+        StartWithShippedContent();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(SceneManager::LoadSceneNow("Expedition01"));
         EventSystem::Get();
         player = FindObjectOfType<PlayerController>();
@@ -55,6 +52,9 @@ Key KeyFor(Vec2Int step, float yaw) {
 }
 
 TEST_F(Expedition01WalkTest, APlayerWalksFromTheEntranceToTheExtractionPointWithTheKeys) {
+    // Monsters stand on the way out and block a step like a wall: this walk is about the keys.
+    for (MonsterController* monster : FindObjectsOfType<MonsterController>())
+        DestroyImmediate(monster->gameObject());
     const auto& path = maze->solutionPath;
     ASSERT_EQ(Cell(), path[1]);
     const float yaw = player->targetRotation.y;

@@ -16,8 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/PersistentBundle.h"
-#include "scenes/Scenes.h"
-#include "src/content/GameContent.h"
 #include "src/game/PlayerCanvas.h"
 #include "src/game/UiTheme.h"
 #include "src/inventory/InventoryController.h"
@@ -26,6 +24,7 @@
 #include "src/maze/UnifiedMazeGenerator.h"
 #include "src/player/PlayerController.h"
 #include "src/player/WeaponStats.h"
+#include "tests/scenes/ShippedGame.h"
 
 namespace satchel {
 namespace {
@@ -34,11 +33,8 @@ namespace {
 class PlayerCanvasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetEngineState();
-        std::vector<std::string> problems;
-        GameContent::Load(std::string(SATCHEL_SOURCE_DIR) + "/assets", problems);
-        ASSERT_TRUE(problems.empty()) << problems.front();
-        RegisterScenes();
+        StartWithShippedContent();
+        if (HasFatalFailure()) return;
     }
     void Arrive(std::uint32_t seed = 12345) {
         Random::InitState(seed);
@@ -148,8 +144,8 @@ TEST_F(PlayerCanvasTest, SpaceFiresAndRReloadsFromTheBackpack) {
 TEST_F(PlayerCanvasTest, TheReloadKeyTurnsADraggedItemInsteadOfReloading) {
     Arrive();
     Tap(Key::Space);
-    auto* drag = GameObject::Create("Drag")->AddComponent<InventoryController>();
-    drag->SetEnabled(false);  // only the avatar's key may turn the item here
+    InventoryController* drag = player->inventoryController.get();
+    ASSERT_NE(drag, nullptr);
     InventoryItem* water = player->inventoryGrids[0]->GetItem(4, 0);
     ASSERT_TRUE(water && !water->rotated);
     drag->selectedItem = water;

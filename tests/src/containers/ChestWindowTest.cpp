@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 #include "src/containers/GridCellBackdrop.h"
 #include "src/containers/RevealProgressBar.h"
+#include "src/containers/UI_ChestTrigger.h"
 #include "src/game/PanelStack.h"
 #include "tests/src/containers/ChestWindowFixture.h"
 
@@ -166,6 +167,20 @@ TEST_F(ChestWindowTest, TheHeaderShowsAChestsNameButNotASafeBoxs) {
     window->UpdateChestHeaderName("");
     EXPECT_FALSE(window->chestNameText->gameObject()->activeSelf());
     EXPECT_FALSE(window->chestNameEmptyFather->activeSelf());
+}
+
+TEST_F(ChestWindowTest, AnInterfaceButtonOpensItsChestAndShowsTheBackpacksCloseButton) {
+    auto* trigger = GameObject::Create("ChestButton")->AddComponent<UI_ChestTrigger>();
+    trigger->OnClickOpenChest();
+    EXPECT_TRUE(Log::Contains("UI_ChestTrigger: 尚未绑定 TargetChest 或 PlayerController！",
+                              LogLevel::Error));
+    GameObject* close = Ui("ClosePackage", backpack->transform());
+    close->SetActive(false);
+    trigger->targetChest = chest;
+    trigger->packageCloseButton = close;
+    trigger->OnClickOpenChest();
+    EXPECT_TRUE(window->IsInterfaceOpen());
+    EXPECT_TRUE(close->activeSelf());
 }
 
 TEST_F(ChestWindowTest, WithoutItsPanelsTheWindowStaysClosed) {

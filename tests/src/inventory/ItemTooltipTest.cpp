@@ -135,6 +135,16 @@ TEST_F(ItemTooltipTest, UseReloadsFromAnAmmunitionBoxAndDoesNothingForOtherItems
     EXPECT_TRUE(Log::Contains("'使用' 按钮被点击，目标物品: Box"));
 }
 
+TEST_F(ItemTooltipTest, ClosesOnceItsItemIsOutOfSight) {
+    InventoryItem* coin = Priced("Coin", 5, 0, 0);
+    Open(*coin);
+    ASSERT_TRUE(TooltipOpen());
+    grid->gameObject()->SetActive(false);
+    runner.Step();
+    EXPECT_FALSE(TooltipOpen());
+    EXPECT_EQ(TooltipManager::Instance->itemForTooltipAction.get(), nullptr);
+}
+
 TEST_F(ItemTooltipTest, ButtonsWithoutAnItemReportIt) {
     tooltip->OnUseButtonPressed();
     tooltip->OnSellButtonPressed();
