@@ -159,7 +159,7 @@ void BuildAvatar() {
     GameObject* minimap = BuildMinimap(avatar->transform());
     DontDestroyOnLoad(minimap);
     controller->miniMapObject = minimap;
-    controller->scenesToShowMinimap = std::vector<std::string>{"Expedition01"};
+    controller->scenesToShowMinimap = std::vector<std::string>{"Expedition01", "NewManTeach"};
     PlayerCanvasParts parts = BuildPlayerCanvas();
     BuildContainerPanels(parts);
     WireInterface(*controller, parts);

@@ -4,6 +4,7 @@
 #include "scenes/DemonstrationScene.h"
 #include "scenes/DrivingScene.h"
 #include "scenes/Expedition01Scene.h"
+#include "scenes/NewManTeachScene.h"
 
 namespace satchel {
 
@@ -11,6 +12,7 @@ void RegisterScenes() {
     SceneManager::Register("Demonstration", BuildDemonstrationScene);
     SceneManager::Register("Expedition01", BuildExpedition01Scene);
     SceneManager::Register("DrivingScene", BuildDrivingScene);
+    SceneManager::Register("NewManTeach", BuildNewManTeachScene);
 }
 
 const char* FirstSceneName() {
