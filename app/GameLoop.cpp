@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "app/QuitSignal.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -37,6 +38,10 @@ int GameLoop::Run() {
         WriteScreenshots();
         readout_.Record(seconds, work);
         ShowReadout();
+        if (Application::IsQuitRequested()) {
+            Log::Info("quit requested by the game");
+            break;
+        }
         if (quitRequested_) break;
     }
     return exitStatus_;

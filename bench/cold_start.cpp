@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,8 +20,9 @@ extern char** environ;
 namespace satchel {
 namespace {
 
-// Runs the program with these arguments, its output discarded; false when it fails.
-bool RunProgram(std::vector<std::string> arguments) {
+// Runs the program with these arguments, its output discarded, adding the CPU seconds it
+// used (all its threads) to cpuSeconds; false when it fails.
+bool RunProgram(std::vector<std::string> arguments, double& cpuSeconds) {
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -33,7 +35,12 @@ bool RunProgram(std::vector<std::string> arguments) {
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return false;
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6;
+    };
+    cpuSeconds += seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -44,9 +51,10 @@ void ColdStart(benchmark::State& state) {
                                         "Expedition01",        "--frames",   "1",
                                         "--data-dir",          data.string()};
     bench::Stopwatch wall;
+    double cpuSeconds = 0.0;
     for (auto _ : state) {
         wall.Start();
-        bool ran = RunProgram(command);
+        bool ran = RunProgram(command, cpuSeconds);
         wall.Stop(state);
         if (!ran) {
             state.SkipWithError("the program failed to start or to exit cleanly");
@@ -56,6 +64,8 @@ void ColdStart(benchmark::State& state) {
     std::filesystem::remove_all(data);
     bench::Record(state, "cold start", wall.meanMilliseconds());
     bench::Budget(state, 250.0);
+    // On a busy machine the wall time waits for cores; the program's own CPU time does not.
+    state.counters["cpu_ms"] = cpuSeconds * 1000.0 / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(ColdStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);

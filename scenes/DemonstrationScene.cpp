@@ -202,7 +202,6 @@ void BuildMinimapFrame(Transform* canvas) {
 
 void BuildTitleCard() {
     Canvas* titleCanvas = Canvas::Create("TitleCanvas");
-    titleCanvas->fitsSafeArea = true;  // the minimap's frame hangs on the safe area, as its camera
     Transform* canvas = titleCanvas->transform();
     Transform* panel = Fill("Panel", canvas, At({0, 0}, {760, 1080}), kPanel)->transform();
     Fill("Accent", panel, At({756, 0}, {4, 1080}), UiTheme::accent.WithAlpha(0.8f));
@@ -216,7 +215,6 @@ void BuildTitleCard() {
     BuildStartButton(panel);
     Label("Keys", panel, At({120, 60}, {600, 40}), "F11 全屏　·　F3 帧时间",
           {UiTheme::minimumTextSize, UiTheme::quietWords});
-    BuildMinimapFrame(canvas);
 }
 
 void SetTheLight() {
@@ -231,13 +229,20 @@ void SetTheLight() {
 
 }  // namespace
 
-void BuildDemonstrationScene() {
+void BuildMazeBackdrop() {
     SetTheLight();
     BuildCameras();
     Transform* level = GameObject::Create("Maze")->transform();
     BuildFloor(level);
     BuildWalls(level);
     BuildPath(level);
+    Canvas* frameCanvas = Canvas::Create("MinimapFrameCanvas");
+    frameCanvas->fitsSafeArea = true;  // the frame hangs on the safe area, as its camera
+    BuildMinimapFrame(frameCanvas->transform());
+}
+
+void BuildDemonstrationScene() {
+    BuildMazeBackdrop();
     BuildTitleCard();
 }
 

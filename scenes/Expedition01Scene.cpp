@@ -72,7 +72,7 @@ void BuildExpedition01Scene() {
     SetTheLight();
     PlayerController* player = BuildPersistentBundle();
     UnifiedMazeGenerator* maze = BuildMaze();
-    KeepMinimapOver(*player, *maze);
+    KeepMinimapOver(*player, *maze, {maze->width - 1, maze->height - 1}, maze->cellSize);
     PlaceSafeBox(maze);
     BuildExpedition01WeaponRange(maze);
 }

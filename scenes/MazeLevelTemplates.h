@@ -35,9 +35,13 @@ void MinimapIcon(Transform* parent, Color color, float size,
 
 /// A stone block one cell across with a collider; drawn taller than a cell for a first-person view.
 Template Wall();
+/// The same block in plaster over a wooden skirting board, for the walls of rooms.
+Template PlasterWall();
 /// A floor tile ten units across at scale 1, drawn only: the level lays the thin colliders
 /// the cliff rays land on.
 Template Floor();
+/// Wooden floorboards one cell across at scale 1, with the slab the cliff rays land on.
+Template WoodFloor();
 /// The glowing pad the player arrives on.
 Template Entrance();
 /// The extraction point: a beacon of light over a pad, tagged "SceneTrigger".
@@ -45,17 +49,18 @@ Template Exit();
 /// A loose supply crate.
 Template LooseItem();
 /// A chest facing its open side, tagged "Chest": it blocks a step like a wall and is used
-/// from the neighbouring cell.
-Template Chest();
+/// from the neighbouring cell. Its loot is drawn from the named table.
+Template Chest(std::string lootTable = "MazeChest");
 /// A steel safe box with a keypad on its front, tagged "Chest", opened with this six-digit
 /// password.
-Template SafeBox(std::string password);
+Template SafeBox(const std::string& password);
 /// A paper note with a code on it, pinned at eye height to the back wall of its cell.
-Template CodeNote(std::string code);
+Template CodeNote(const std::string& code);
 /// What a dead enemy leaves on the floor, tagged "deadbody_chest": walked onto and looted
 /// from above.
 Template Body();
-/// A wooden door in a stone frame, one cell wide, that swings open about its hinge when used.
+/// A wooden door in a stone frame, one cell wide, that swings open about its hinge when used;
+/// the use ray reaches it from either neighbouring cell.
 Template Door();
 /// A small flat marker for shown paths.
 Template PathMarker();

@@ -12,14 +12,16 @@
 #include "scenes/InventoryHandBuilder.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PlayerCanvasBuilder.h"
+#include "scenes/RunInterfaceBuilder.h"
+#include "scenes/RunManagers.h"
 #include "scenes/ShotEffects.h"
 #include "src/content/GameContent.h"
 #include "src/game/PlayerCanvas.h"
-#include "src/game/PlayerStats.h"
+#include "src/game/SaveManager.h"
 #include "src/inventory/InventoryItemTemplate.h"
 #include "src/inventory/ItemGrid.h"
 #include "src/inventory/StartingLoadout.h"
-#include "src/maze/UnifiedMazeGenerator.h"
+#include "src/maze/BaseMazeGenerator.h"
 #include "src/player/PlayerController.h"
 #include "src/player/WeaponUI.h"
 #include "src/props/TopDownFollow.h"
@@ -147,6 +149,10 @@ void AddLoadout(Transform* canvas, const PlayerCanvasParts& parts) {
     loadout->itemDatabase = &GameContent::Items().database;
     loadout->grids = {parts.weaponSlot, parts.chestRig, parts.pack};
     loadout->entries = GameContent::Loadout();
+    // The scene's automatic save ran before the items arrived; a new game is saved with them.
+    loadout->onPlaced = [] {
+        if (SaveManager* saves = SaveManager::Instance.get()) saves->SaveGame();
+    };
 }
 
 // The player's badge, drawn under the heading arrow: it marks where the player is and, like every
@@ -168,29 +174,35 @@ void BuildAvatar() {
     GameObject* minimap = BuildMinimap(avatar->transform());
     DontDestroyOnLoad(minimap);
     controller->miniMapObject = minimap;
-    controller->scenesToShowMinimap = std::vector<std::string>{"Expedition01", "NewManTeach"};
+    controller->scenesToShowMinimap =
+        std::vector<std::string>{"Expedition01", "Expedition02", "NewManTeach"};
     PlayerCanvasParts parts = BuildPlayerCanvas();
     BuildContainerPanels(parts);
     WireInterface(*controller, parts);
     BuildInventoryHand(parts, *controller);
-    AddLoadout(parts.canvas->transform(), parts);
+    BuildRunInterface(*controller, parts);
+    // A continued run gets its backpack from the save, not the new game's loadout.
+    if (!SaveManager::isLoadRequested) AddLoadout(parts.canvas->transform(), parts);
 }
 
 }  // namespace
 
 PlayerController* BuildPersistentBundle() {
-    if (!PlayerStats::Instance) GameObject::Create("PlayerStats")->AddComponent<PlayerStats>();
+    BuildRunManagers();
+    BuildQuestManager();
+    BuildLoadingScreen();
     if (!FindObjectOfType<PlayerController>(true)) BuildAvatar();
     return FindObjectOfType<PlayerController>(true);
 }
 
-void KeepMinimapOver(const PlayerController& player, const UnifiedMazeGenerator& maze) {
+void KeepMinimapOver(const PlayerController& player, const BaseMazeGenerator& maze,
+                     Vec2Int lastCell, float cellSize) {
     if (!player.miniMapObject) return;
     auto* view = player.miniMapObject->GetComponentInChildren<TopDownFollow>(true);
     if (!view) return;
     Vec3 low = maze.GridToWorldPosition({0, 0});
-    Vec3 high = maze.GridToWorldPosition({maze.width - 1, maze.height - 1});
-    float half = maze.cellSize * 0.5f;
+    Vec3 high = maze.GridToWorldPosition(lastCell);
+    float half = cellSize * 0.5f;
     view->bounds =
         Rect{low.x - half, low.z - half, high.x - low.x + 2 * half, high.z - low.z + 2 * half};
 }

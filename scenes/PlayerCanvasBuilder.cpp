@@ -224,4 +224,8 @@ PlayerCanvasParts BuildPlayerCanvas() {
     return parts;
 }
 
+float BackpackPanelRightEdge() {
+    return kPanelInset + kPanelSize.x;
+}
+
 }  // namespace satchel

@@ -23,5 +23,8 @@ struct PlayerCanvasParts {
 /// area beside the backpack for the chest window and a tooltip layer over everything. The
 /// buttons have no listeners yet: the caller wires them to the avatar.
 PlayerCanvasParts BuildPlayerCanvas();
+/// Canvas units from the screen's left edge to the right edge of the backpack panel: scenes
+/// that keep the backpack on screen lay out their own interface beside it.
+float BackpackPanelRightEdge();
 
 }  // namespace satchel

@@ -178,8 +178,32 @@ std::shared_ptr<Texture> Tread() {
     static const auto texture = Paint([](int x, int y) {
         // Chevron bars across the strip, eight to a picture, with a little grit.
         int bar = (x + std::abs(y - kSize / 2) / 2) % (kSize / 8);
-        float grit = Noise(x / 4, y / 4, 11) * 0.12f;
+        float grit = Noise(x / 4, y / 4, 21) * 0.12f;
         return (bar < kSize / 20 ? 0.25f : 0.85f) + grit;
+    });
+    return texture;
+}
+
+std::shared_ptr<Texture> Plaster() {
+    static const auto texture = Paint([](int x, int y) {
+        float trowel = 0.06f * Noise(x / 16, y / 8, 9) + 0.04f * Noise(x / 4, y / 4, 10);
+        float speck = Noise(x, y, 11) > 0.97f ? -0.08f : 0.03f * Noise(x, y, 12);
+        return 0.86f + trowel + speck;
+    });
+    return texture;
+}
+
+std::shared_ptr<Texture> WoodPlanks() {
+    static const auto texture = Paint([](int x, int y) {
+        constexpr int kBoard = 32;
+        constexpr int kLength = 128;
+        int board = x / kBoard;
+        // Joints at the board's ends, staggered from board to board.
+        int along = (y + board * 48) % kLength;
+        if (x % kBoard < 2 || along < 2) return 0.3f;
+        float tone = 0.72f + 0.16f * Noise(board, (y + board * 48) / kLength, 13);
+        float grain = 0.1f * Noise(x / 2, y / 12, 14) + 0.05f * Noise(x, y / 3, 15);
+        return tone + grain;
     });
     return texture;
 }

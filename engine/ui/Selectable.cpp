@@ -64,7 +64,8 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::Update() {
-    if (currentState() != shown_) Transit(false);
+    // A new state, or new colours for the state shown (a page button marked current).
+    if (currentState() != shown_ || !(TintFor(shown_) == fadeTo_)) Transit(false);
     Graphic* graphic = targetGraphic.get();
     if (!graphic || transition != Transition::ColorTint || fadeElapsed_ >= colors.fadeDuration)
         return;

@@ -57,7 +57,8 @@ void DailyQuestManager::Start() {
         Log::Error("场景中找不到 TimeManager 实例！");
     }
     GenerateDailyQuests();
-    UpdateMainUI();
+    // Made before the home base's panels exist, it draws the cards when they register.
+    if (questUIParent) UpdateMainUI();
 }
 
 void DailyQuestManager::OnDestroy() {
@@ -273,7 +274,8 @@ void DailyQuestManager::HandleNewDay() {
     currentAcceptedQuest.reset();
     hasAcceptedQuestToday = false;
     GenerateDailyQuests();
-    UpdateMainUI();
+    // Made before the home base's panels exist, it draws the cards when they register.
+    if (questUIParent) UpdateMainUI();
 }
 
 }  // namespace satchel

@@ -13,12 +13,12 @@
 #include "engine/ui/Button.h"
 #include "src/game/MainMenuRecords.h"
 #include "src/game/SaveManager.h"
+#include "src/game/SceneJUMP.h"
 
 namespace satchel {
 
 namespace {
 
-constexpr const char* TutorialScene = "NewManTeach";
 constexpr const char* HomeBaseScene = "BaseHomeAndWorldMap";
 
 /// The record in the file, or an empty one when the file is missing or unreadable.
@@ -134,7 +134,7 @@ void MainMenuController::NewGame() {
         else
             Log::Info("已删除旧存档，开始新游戏。");
     }
-    SceneManager::LoadScene(TutorialScene);
+    SceneManager::LoadScene(SceneJUMP::NewGameSceneName());
 }
 
 void MainMenuController::LoadGame() {

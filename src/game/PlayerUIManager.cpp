@@ -41,10 +41,9 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 }  // namespace
 
 bool PlayerUIManager::HasEveryReference() const {
-    return healthBarSlider && hurtEffectCanvasGroup && deathPanel && deathPanelTimeText &&
-           deathPanelValueText && deathPanelConfirmButton && inventoryCalculator &&
-           settlementPanel && settlementPanelTimeText && settlementPanelValueText &&
-           settlementPanelConfirmButton;
+    return hurtEffectCanvasGroup && deathPanel && deathPanelTimeText && deathPanelValueText &&
+           deathPanelConfirmButton && inventoryCalculator && settlementPanel &&
+           settlementPanelTimeText && settlementPanelValueText && settlementPanelConfirmButton;
 }
 
 void PlayerUIManager::Start() {
@@ -80,6 +79,7 @@ void PlayerUIManager::ResetTimerAndState() {
 }
 
 void PlayerUIManager::UpdateHealthBar(std::int32_t current, std::int32_t max) {
+    if (!healthBarSlider) return;
     healthBarSlider->SetMaxValue(static_cast<float>(max));
     healthBarSlider->SetValue(static_cast<float>(current));
 }

@@ -26,6 +26,7 @@ class PlayerUIManager : public Component {
 public:
     /// Lifted out of the maze when the settlement panel opens.
     Ref<GameObject> playerObject_Incase;
+    /// A slider showing health; optional, for a canvas whose health bar is not its own widget.
     Ref<Slider> healthBarSlider;
     /// The full-screen red flash of a hit.
     Ref<CanvasGroup> hurtEffectCanvasGroup;

@@ -61,10 +61,6 @@ Vec2Int PlaceOf(const InventoryItem& item) {
 
 }  // namespace
 
-void InventoryController::Awake() {
-    if (!inventoryHighlight) inventoryHighlight = GetComponent<InventoryHighlight>();
-}
-
 void InventoryController::Start() {
     if (!inventoryHighlight) inventoryHighlight = GetComponent<InventoryHighlight>();
 }

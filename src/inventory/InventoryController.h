@@ -57,7 +57,7 @@ public:
     Template itemTemplate;
     /// The top-level layer a dragged item is drawn in.
     Ref<RectTransform> canvasTransform;
-    /// The landing rectangle (taken from the same object when created).
+    /// The landing rectangle (taken from the same object before the first frame if unset).
     Ref<InventoryHighlight> inventoryHighlight;
     /// Easing and seconds of the return of a refused item.
     ReturnAnimType returnAnimType = ReturnAnimType::OutQuad;
@@ -98,7 +98,6 @@ public:
     void RegisterGrid(GridInteract& grid);
     void UnregisterGrid(GridInteract& grid);
 
-    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -1,6 +1,7 @@
 #include "src/monsters/EnemyAI.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

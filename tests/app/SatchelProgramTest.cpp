@@ -66,7 +66,8 @@ protected:
 };
 
 TEST_F(SatchelProgramTest, EveryScenePaintsARealPictureHeadless) {
-    for (const char* scene : {"Demonstration", "Expedition01"}) {
+    for (const char* scene : {"TrueMainMenu", "BaseHomeAndWorldMap", "DayPastScene",
+                              "Demonstration", "Expedition01", "Expedition02"}) {
         fs::path picture = folder / (std::string(scene) + ".png");
         ProgramRun run = Satchel(std::string("--headless --frames 30 --scene ") + scene +
                                  " --screenshot " + picture.string());
@@ -184,13 +185,21 @@ TEST_F(SatchelProgramTest, TheLogFileIsWrittenInTheDataFolder) {
 TEST_F(SatchelProgramTest, AnInputScriptClicksTakesScreenshotsAndQuits) {
     fs::path shot = folder / "scripted.png";
     std::ofstream(folder / "script.txt")
-        << "wait 0.2\nclick StartButton\nframes 2\nscreenshot " << shot.string() << "\nquit\n";
+        << "wait 0.2\nclick NewGameButton\nframes 2\nscreenshot " << shot.string() << "\nquit\n";
     ProgramRun run = Satchel("--headless --input " + (folder / "script.txt").string());
     ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_NE(run.errors.find("开始远征"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("新游戏从基地第 1 天开始"), std::string::npos) << run.errors;
     if (run.errors.find("rendering is off") == std::string::npos) {
         EXPECT_TRUE(fs::exists(shot));
     }
+}
+
+TEST_F(SatchelProgramTest, TheMenusQuitButtonEndsTheProgramCleanly) {
+    // Without the button the script would wait far longer than the test allows.
+    std::ofstream(folder / "quit.txt") << "wait 0.2\nclick QuitButton\nwait 600\n";
+    ProgramRun run = Satchel("--headless --input " + (folder / "quit.txt").string());
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.errors.find("quit requested by the game"), std::string::npos) << run.errors;
 }
 
 TEST_F(SatchelProgramTest, FailuresExitNonZeroWithOneLine) {

@@ -7,13 +7,16 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/containers/ChestController.h"
 #include "src/containers/PlayerChestUIManager.h"
 #include "src/containers/SafeBoxPasswordManager.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/ItemGrid.h"
+#include "src/maze/UnifiedMazeGenerator.h"
 #include "src/monsters/EnemyHealth.h"
 #include "src/monsters/MonsterController.h"
 #include "tests/scenes/MazeWalker.h"
@@ -43,7 +46,7 @@ protected:
         for (MonsterController* monster : FindObjectsOfType<MonsterController>())
             DestroyImmediate(monster->gameObject());
         runner.Step(3);
-        walker = std::make_unique<MazeWalker>(runner, *player, *maze);
+        walker = std::make_unique<MazeWalker>(runner, *player, *maze, maze->mazeGrid);
     }
     /// The first chest of the kind that the level holds.
     ChestController* Find(bool safeBox) const {
@@ -60,6 +63,16 @@ protected:
         if (!walker->WalkTo(cell + open)) return false;
         walker->Face({-open.x, -open.y});
         return walker->Heading() == Vec2Int{-open.x, -open.y};
+    }
+    /// Plays script lines to their end.
+    void Play(const std::string& lines) { PlayInputLines(runner, lines); }
+    /// The screen point, as script text, at the centre of the item's footprint with its
+    /// top-left cell at `cell` of the grid.
+    static std::string At(const ItemGrid& grid, const InventoryItem& item, Vec2Int cell) {
+        Vec3 topLeft = grid.rectTransform->GetWorldCorners()[1];
+        float x = topLeft.x + (cell.x + item.WIDTH() * 0.5f) * ItemGrid::tileSizeWidth;
+        float y = topLeft.y - (cell.y + item.HEIGHT() * 0.5f) * ItemGrid::tileSizeHeight;
+        return std::to_string(x) + " " + std::to_string(y);
     }
     std::vector<std::pair<std::string, Vec2Int>> Layout(const ChestController& chest) const {
         std::vector<std::pair<std::string, Vec2Int>> layout;
@@ -79,6 +92,7 @@ protected:
 TEST_F(Expedition01LootTest, AChestIsRevealedLootedClosedAndReopenedAsItWasLeft) {
     ChestController* chest = Find(false);
     ASSERT_NE(chest, nullptr);
+    chest->minItems = chest->maxItems = 3;  // one to drag, one to double-click, one to keep
     ASSERT_TRUE(GoTo(*chest));
     walker->Tap(Key::W);  // the chest stands in the way like a wall
     EXPECT_TRUE(Log::ContainsAny("前方有障碍物"));
@@ -91,15 +105,25 @@ TEST_F(Expedition01LootTest, AChestIsRevealedLootedClosedAndReopenedAsItWasLeft)
     for (const auto& item : window->itemsInGridUI)
         EXPECT_EQ(item->GetCurrentState(), State::Revealed);
 
-    // The first item goes into the backpack's free corner.
+    // The first item is dragged with the mouse into the backpack's first free place.
     InventoryItem* taken = window->itemsInGridUI.front().get();
     ItemGrid* pack = player->inventoryGrids.front().get();
     std::optional<Vec2Int> room = pack->FindSpaceForObject(*taken);
     ASSERT_TRUE(room);
-    window->chestContentsGrid->PickUpItem(taken->onGridPositionX, taken->onGridPositionY);
-    InventoryItem* none = nullptr;
-    ASSERT_TRUE(pack->PlaceItem(*taken, room->x, room->y, none));
-    const size_t left = window->itemsInGridUI.size() - 1;
+    Play("drag " +
+         At(*window->chestContentsGrid, *taken, {taken->onGridPositionX, taken->onGridPositionY}) +
+         " " + At(*pack, *taken, *room) + " 0.4\n");
+    ASSERT_EQ(taken->parentGrid.get(), pack);
+    EXPECT_EQ(pack->GetItem(room->x, room->y), taken);
+    // The next one crosses over with a double click.
+    ASSERT_GE(window->itemsInGridUI.size(), 3u);
+    InventoryItem* clicked = window->itemsInGridUI[1].get();
+    std::string at = At(*window->chestContentsGrid, *clicked,
+                        {clicked->onGridPositionX, clicked->onGridPositionY});
+    Play("tap " + at + "\nframes 2\ntap " + at + "\n");
+    ASSERT_TRUE(clicked->parentGrid);
+    EXPECT_TRUE(clicked->parentGrid->gameObject()->CompareTag("PlayerInventoryGrid"));
+    const size_t left = window->itemsInGridUI.size() - 2;
 
     walker->Tap(Key::F);  // closes, writing the chest back
     EXPECT_FALSE(window->IsInterfaceOpen());

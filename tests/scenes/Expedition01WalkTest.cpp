@@ -2,43 +2,22 @@
 
 #include <cmath>
 
-#include "engine/core/HeadlessRunner.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "src/maze/UnifiedMazeGenerator.h"
 #include "src/monsters/MonsterController.h"
 #include "src/player/PlayerController.h"
-#include "tests/scenes/ShippedGame.h"
+#include "tests/scenes/ExpeditionFixture.h"
 
 namespace satchel {
 namespace {
 
-// The first expedition map, loaded with the shipped content, the avatar placed.
-class Expedition01WalkTest : public ::testing::Test {
+// The first expedition map, the avatar placed.
+class Expedition01WalkTest : public testing::ExpeditionFixture<UnifiedMazeGenerator> {
 protected:
-    void SetUp() override {
-        StartWithShippedContent();
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(SceneManager::LoadSceneNow("Expedition01"));
-        EventSystem::Get();
-        player = FindObjectOfType<PlayerController>();
-        maze = FindObjectOfType<UnifiedMazeGenerator>();
-        ASSERT_TRUE(runner.RunUntil([&] { return player->positionInitialized; }, 2.0f));
-    }
-    Vec2Int Cell() const { return maze->WorldToGridPosition(player->transform()->position()); }
-    void Settle() {
-        ASSERT_TRUE(runner.RunUntil([&] { return player->AtRest(); }, 1.0f));
-    }
-
-    HeadlessRunner runner;
-    PlayerController* player = nullptr;
-    UnifiedMazeGenerator* maze = nullptr;
+    void SetUp() override { Enter("Expedition01"); }
 };
 
 // The key for a step along the grid while the avatar faces `yaw` degrees.
@@ -59,11 +38,7 @@ TEST_F(Expedition01WalkTest, APlayerWalksFromTheEntranceToTheExtractionPointWith
     ASSERT_EQ(Cell(), path[1]);
     const float yaw = player->targetRotation.y;
     for (size_t i = 2; i + 1 < path.size(); ++i) {
-        Key key = KeyFor(path[i] - path[i - 1], yaw);
-        Input::PressKey(key);
-        runner.Step();
-        Input::ReleaseKey(key);
-        Settle();
+        Press(KeyFor(path[i] - path[i - 1], yaw));
         ASSERT_EQ(Cell(), path[i]) << "step " << i;
     }
     Vec2Int last = path.back() - path[path.size() - 2];

@@ -11,12 +11,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scenes/PersistentBundle.h"
 #include "src/game/PlayerCanvas.h"
+#include "src/game/SceneUIEnforcer.h"
 #include "src/game/UiTheme.h"
 #include "src/inventory/InventoryController.h"
 #include "src/inventory/InventoryItem.h"
@@ -42,6 +44,8 @@ protected:
         player = FindObjectOfType<PlayerController>();
         canvas = FindObjectOfType<PlayerCanvas>(true);
         ASSERT_TRUE(runner.RunUntil([&] { return player->positionInitialized; }, 2.0f));
+        // Until the interface has taken the map's shape.
+        runner.RunFor(SceneUIEnforcer::UpdateDelay);
         runner.Step(2);
     }
     void Tap(Key key) {
@@ -196,9 +200,11 @@ TEST_F(PlayerCanvasTest, ArrivalFacesTheWayOutOnEverySeed) {
                   maze->solutionPath[2])
             << "seed " << seed;
         EXPECT_EQ(cell, maze->solutionPath[1]) << "seed " << seed;
-        EXPECT_FALSE(
-            Physics::Raycast(player->transform()->position() + Vec3{0, 0.1f, 0}, ahead, 1.0f))
-            << "seed " << seed;
+        // A monster may wander into the way; a wall never stands there.
+        auto hit =
+            Physics::Raycast(player->transform()->position() + Vec3{0, 0.1f, 0}, ahead, 1.0f);
+        EXPECT_FALSE(hit && !hit->collider->gameObject()->CompareTag("Enemy"))
+            << "seed " << seed << ": " << hit->collider->gameObject()->name << " ahead";
     }
 }
 

@@ -87,6 +87,14 @@ TEST_F(ButtonTest, TintFadesToTheColourOfEachState) {
     EXPECT_EQ(image->tint(), button->colors.disabledColor);
 }
 
+TEST_F(ButtonTest, NewColoursForTheShownStateAreTakenUp) {
+    button->colors.fadeDuration = 0.1f;
+    const Color marked{1.0f, 0.8f, 0.2f, 1.0f};
+    button->colors.normalColor = marked;
+    runner.RunFor(0.2f);
+    EXPECT_EQ(image->tint(), marked);
+}
+
 TEST_F(ButtonTest, PressedButtonStaysSelectedUntilAPressElsewhere) {
     Click();
     Input::MoveMouse({100, 100});

@@ -11,14 +11,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputScript.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScriptedUi.h"
 #include "engine/ui/Text.h"
-#include "scenes/Scenes.h"
-#include "src/content/GameContent.h"
 #include "src/inventory/InventoryController.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/InventoryValueCalculator.h"
@@ -28,6 +24,7 @@
 #include "src/inventory/TooltipManager.h"
 #include "src/player/PlayerController.h"
 #include "src/player/WeaponStats.h"
+#include "tests/scenes/ShippedGame.h"
 
 namespace satchel {
 namespace {
@@ -35,11 +32,8 @@ namespace {
 class BackpackByHandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetEngineState();
-        std::vector<std::string> problems;
-        GameContent::Load(std::string(SATCHEL_SOURCE_DIR) + "/assets", problems);
-        ASSERT_TRUE(problems.empty()) << problems.front();
-        RegisterScenes();
+        StartWithShippedContent();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(SceneManager::LoadSceneNow("Expedition01"));
         EventSystem::Get();
         player = FindObjectOfType<PlayerController>();
@@ -47,19 +41,12 @@ protected:
         slot = player->weaponSlotGrid.get();
         pack = player->inventoryGrids[0].get();
         rig = player->inventoryGrids[1].get();
+        runner.RunFor(0.2f);  // the map's interface rules settle a moment after the load
         Play("click BackpackButton\nframes 3\n");
     }
 
     /// Plays script lines to their end.
-    void Play(const std::string& lines) {
-        auto script = InputScript::Parse(lines, "test");
-        ASSERT_TRUE(script.Ok()) << script.Error();
-        InputScriptCallbacks callbacks;
-        ScriptedUi::Install(callbacks);
-        Input::PlayScript(std::move(script).Value(), callbacks);
-        ASSERT_TRUE(runner.RunUntil([] { return !Input::isPlayingScript(); }, 20.0f));
-        runner.Step(2);
-    }
+    void Play(const std::string& lines) { PlayInputLines(runner, lines); }
 
     /// The screen point at the centre of a cell, as script text.
     static std::string At(const ItemGrid& grid, float x, float y) {

@@ -253,6 +253,16 @@ INSTANTIATE_TEST_SUITE_P(
                           {LoadoutLine("grid", 2,
                                        "unknown grid 'pocket' (one of weaponSlot, chestRig, "
                                        "backpack)")}},
+        BrokenContentCase{"QuestAsksForWhatNoChestHolds",
+                          [](const fs::path& f) {
+                              Edit(f / "quests.json", "\"item\": \"Box\"",
+                                   "\"item\": \"Pistol\"");
+                          },
+                          {"field 'item' in {dir}/quests.json at hard[0].requirements[0]: no loot "
+                           "table yields 'Pistol'"}},
+        BrokenContentCase{"QuestsMissing",
+                          [](const fs::path& f) { fs::remove(f / "quests.json"); },
+                          {"{dir}/quests.json: cannot open: No such file or directory"}},
         BrokenContentCase{"StoryDivertsNowhere",
                           [](const fs::path& f) {
                               fs::copy(SATCHEL_FIXTURES "/story/missing_divert.json",

@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/io/DataFolder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScriptedUi.h"
+#include "engine/ui/Text.h"
+#include "scenes/Scenes.h"
+#include "src/base/DailyQuestManager.h"
+#include "src/base/DayPastSceneController.h"
+#include "src/base/TimeManager.h"
+#include "src/content/GameContent.h"
+#include "src/game/PlayerStats.h"
+#include "src/game/SceneTrigger.h"
+#include "src/game/SceneUIEnforcer.h"
+#include "src/inventory/InventoryItem.h"
+#include "src/inventory/InventoryItemTemplate.h"
+#include "src/inventory/ItemDatabase.h"
+#include "src/inventory/ItemGrid.h"
+#include "src/player/PlayerController.h"
+#include "tests/engine/io/TemporaryFolder.h"
+
+namespace satchel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real scenes with the shipped content, from the main menu on, in a data folder of
+// their own. "Restarting the program" resets the engine and keeps the folder.
+class RunFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override { Launch(); }
+
+    void Launch() {
+        ResetEngineState();
+        Result<DataFolder> opened = DataFolder::Open(folder.Path());
+        ASSERT_TRUE(opened.Ok());
+        DataFolder::Install(opened.Value());
+        std::vector<std::string> problems;
+        GameContent::Load(std::string(SATCHEL_SOURCE_DIR) + "/assets", problems);
+        ASSERT_TRUE(problems.empty()) << problems.front();
+        RegisterScenes();
+        EventSystem::Get();
+        ASSERT_TRUE(SceneManager::LoadSceneNow("TrueMainMenu"));
+        runner.Step(2);
+    }
+    // Taps the active UI object of that name, as a player would.
+    void Click(const char* name) {
+        std::optional<Vec2> centre = ScriptedUi::ScreenCentreOf(name);
+        ASSERT_TRUE(centre) << name << " is not on screen";
+        Input::MoveMouse(*centre);
+        Input::PressMouseButton(MouseButton::Left);
+        runner.Step();
+        Input::ReleaseMouseButton(MouseButton::Left);
+        runner.Step();
+    }
+    static bool LoggedAs(LogLevel level, std::string_view words) {
+        for (const LogEntry& entry : Log::captured()) {
+            if (entry.level == level && entry.text.find(words) != std::string::npos) return true;
+        }
+        return false;
+    }
+    static std::vector<std::string> Errors() {
+        std::vector<std::string> lines;
+        for (const LogEntry& entry : Log::captured()) {
+            if (entry.level == LogLevel::Error) lines.push_back(entry.text);
+        }
+        return lines;
+    }
+    static std::string Scene() { return SceneManager::GetActiveScene().name; }
+    bool ArriveIn(const std::string& scene, float timeout = 10.0f) {
+        if (!runner.RunUntil([&] { return Scene() == scene; }, timeout)) return false;
+        // The interface takes the scene's shape a moment after the load.
+        runner.RunFor(2 * SceneUIEnforcer::UpdateDelay);
+        return true;
+    }
+    void StartNewGame() {
+        Click("NewGameButton");
+        ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap"));
+    }
+    void DepartTo(const char* destination) {
+        Click(destination);
+        Click("DepartButton");
+    }
+    static bool Shown(const char* name) {
+        GameObject* object = GameObject::Find(name);
+        return object && object->activeInHierarchy();
+    }
+    static PlayerController& Player() { return *FindObjectOfType<PlayerController>(); }
+    // Every item of the player's grids as "grid:name@x,y".
+    static std::vector<std::string> Carried() {
+        std::vector<std::string> items;
+        PlayerController& player = Player();
+        std::vector<ItemGrid*> grids{player.weaponSlotGrid.get()};
+        for (const auto& grid : player.inventoryGrids) grids.push_back(grid.get());
+        for (ItemGrid* grid : grids) {
+            for (int x = 0; x < grid->GridSizeWidth(); ++x) {
+                for (int y = 0; y < grid->GridSizeHeight(); ++y) {
+                    InventoryItem* item = grid->GetItem(x, y);
+                    if (item && item->onGridPositionX == x && item->onGridPositionY == y)
+                        items.push_back(grid->gameObject()->name + ":" + item->data->itemName +
+                                        "@" + std::to_string(x) + "," + std::to_string(y));
+                }
+            }
+        }
+        return items;
+    }
+    nlohmann::json SaveFile() const {
+        std::ifstream in(folder.Path() / "game-save.json");
+        return nlohmann::json::parse(in);
+    }
+
+    TemporaryFolder folder;
+    HeadlessRunner runner;
+};
+
+TEST_F(RunFlowTest, ANewGameStartsOnDayOneAtTheHomeBaseWithTheBackpackAlwaysOnScreen) {
+    EXPECT_FALSE(GameObject::Find("ContinueButton")->GetComponent<Button>()->interactable);
+    StartNewGame();
+    EXPECT_TRUE(Log::ContainsAny("新游戏从基地第 1 天开始"));
+    EXPECT_EQ(TimeManager::Instance->CurrentDay(), 1);
+    EXPECT_TRUE(Shown("Down_PackageCanvasMenu"));
+    EXPECT_FALSE(Shown("Down_MoveButtonInterface"));
+    EXPECT_FALSE(Shown("ClosePackage"));
+    EXPECT_TRUE(Shown("SleepButton"));
+    EXPECT_FALSE(Carried().empty());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(RunFlowTest, DepartureShowsTheLoadingPanelForItsMinimumTimeAndSavesTheRealGrids) {
+    StartNewGame();
+    const std::vector<std::string> packed = Carried();
+    DepartTo("Expedition01Destination");
+    const float departed = Time::unscaledTime;
+    EXPECT_TRUE(Shown("LoadingPanel"));
+    ASSERT_TRUE(runner.RunUntil([] { return Scene() == "Expedition01"; }, 5.0f));
+    EXPECT_GE(Time::unscaledTime - departed, 1.5f - runner.frameSeconds());
+    runner.RunFor(2 * SceneUIEnforcer::UpdateDelay);
+    EXPECT_FALSE(Shown("LoadingPanel"));
+    EXPECT_FALSE(Shown("Down_PackageCanvasMenu"));
+    EXPECT_TRUE(Shown("Down_MoveButtonInterface"));
+    EXPECT_EQ(PlayerStats::Instance->Stamina(), 3);
+
+    nlohmann::json save = SaveFile();
+    EXPECT_EQ(save["currentLocationId"], 2);
+    std::vector<std::string> names;
+    for (const auto& grid : save["inventoryGridsData"]) names.push_back(grid["gridName"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"WeaponSlotGrid", "BackpackGrid", "ChestRigGrid"}));
+    EXPECT_EQ(Carried(), packed);
+}
+
+TEST_F(RunFlowTest, QuittingDuringAnExpeditionIsRecordedAndContinueRestoresTheBackpack) {
+    StartNewGame();
+    DepartTo("Expedition01Destination");
+    ASSERT_TRUE(ArriveIn("Expedition01"));
+    const std::vector<std::string> packed = Carried();
+
+    Launch();  // the program is stopped mid-expedition and started again
+    ASSERT_TRUE(fs::exists(folder.Path() / "unsafe-save.json"));
+    EXPECT_EQ(SaveFile()["currentLocationId"], 1);
+    ASSERT_TRUE(GameObject::Find("ContinueButton")->GetComponent<Button>()->interactable);
+    Click("ContinueButton");
+    ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap"));
+    EXPECT_EQ(Carried(), packed);
+    EXPECT_EQ(PlayerStats::Instance->Stamina(), 3);
+}
+
+TEST_F(RunFlowTest, AQuitRightAfterANewGameContinuesWithTheStartingLoadout) {
+    StartNewGame();
+    const std::vector<std::string> packed = Carried();
+    Launch();
+    Click("ContinueButton");
+    ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap"));
+    EXPECT_EQ(Carried(), packed);
+}
+
+TEST_F(RunFlowTest, ADamagedSaveFallsBackToThePreviousCopy) {
+    StartNewGame();
+    DepartTo("Expedition01Destination");
+    ASSERT_TRUE(ArriveIn("Expedition01"));
+    const std::vector<std::string> packed = Carried();
+    // The newest save is broken (the copies before it, from the departure, are whole).
+    std::ofstream(folder.Path() / "game-save.json") << "{\"lastSaveTimeStr\": \"2026";
+
+    Launch();
+    Click("ContinueButton");
+    ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap"));
+    EXPECT_TRUE(LoggedAs(LogLevel::Warning, "game-save.json"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "game-save.json.unreadable"));
+    EXPECT_EQ(Carried(), packed);
+}
+
+TEST_F(RunFlowTest, ExtractionShowsTheSettlementPanelAndReturnsHome) {
+    StartNewGame();
+    DepartTo("Expedition01Destination");
+    ASSERT_TRUE(ArriveIn("Expedition01"));
+    PlayerStats::Instance->TakeDamage(10);
+    SceneTrigger* exit = FindObjectOfType<SceneTrigger>();
+    ASSERT_TRUE(exit && exit->isShowSettlementPanelAndToBasement);
+    exit->ActivateTrigger();
+    runner.Step();
+    ASSERT_TRUE(Shown("SettlementPanel"));
+    EXPECT_NE(GameObject::Find("SettlementPanel")->GetComponentInChildren<Text>()->text(), "");
+    Click("SettlementConfirmButton");
+    ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap"));
+    EXPECT_FALSE(Shown("SettlementPanel"));
+    EXPECT_EQ(PlayerStats::Instance->CurrentHealth(), PlayerStats::Instance->MaxHealth());
+    EXPECT_EQ(SaveFile()["currentLocationId"], 1);
+}
+
+TEST_F(RunFlowTest, DeathShowsTheDeathPanelAndReturnsHomeWithTheBackpackOfAnOrdinaryMap) {
+    StartNewGame();
+    DepartTo("Expedition01Destination");
+    ASSERT_TRUE(ArriveIn("Expedition01"));
+    const std::vector<std::string> packed = Carried();
+    PlayerStats::Instance->TakeDamage(PlayerStats::Instance->MaxHealth());
+    runner.Step();
+    ASSERT_TRUE(Shown("DeathPanel"));
+    Click("DeathConfirmButton");
+    ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap"));
+    EXPECT_EQ(Carried(), packed);
+    EXPECT_EQ(PlayerStats::Instance->CurrentHealth(), PlayerStats::Instance->MaxHealth());
+}
+
+TEST_F(RunFlowTest, AQuestBoughtOutLetsThePlayerSleepAndTheCalendarMovesToTheNextDay) {
+    StartNewGame();
+    PlayerStats::Instance->AddMoney(10000);
+    Click("SleepButton");
+    EXPECT_TRUE(Shown("WarningPanel"));
+    Click("WarningCloseButton");
+    runner.RunFor(0.6f);
+    Click("QuestButton");
+    Click("AcceptQuestButton");
+    Click("ConfirmQuestButton");
+    runner.RunFor(0.6f);
+    ASSERT_TRUE(DailyQuestManager::Instance->hasAcceptedQuestToday);
+    Click("BuyoutQuestButton");
+    Click("QuestCloseButton");
+    runner.RunFor(0.6f);
+    Click("SleepButton");
+    ASSERT_TRUE(Shown("DaySummaryPanel"));
+    Click("SummaryCloseButton");
+    ASSERT_TRUE(runner.RunUntil([] { return Scene() == "DayPastScene"; }, 2.0f));
+    auto* calendar = FindObjectOfType<DayPastSceneController>();
+    ASSERT_TRUE(calendar);
+    // Held on day 1, glided, held on day 2: the marker ends on the new day's cell.
+    runner.RunFor(calendar->lookDuration + calendar->moveDuration + 0.1f);
+    EXPECT_LT(Vec3::Distance(calendar->dayMarker->transform()->position(),
+                             calendar->GetDayPose(2).position),
+              0.01f);
+    ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap"));
+    EXPECT_EQ(TimeManager::Instance->CurrentDay(), 2);
+    EXPECT_EQ(SaveFile()["currentDay"], 2);
+    EXPECT_FALSE(Shown("FinalSettlementPanel"));
+}
+
+TEST_F(RunFlowTest, HandingAQuestInTakesItsItemsFromTheBackpackAndPays) {
+    StartNewGame();
+    DailyQuestManager& quests = *DailyQuestManager::Instance;
+    // The starting loadout carries the two ammunition boxes this quest asks for.
+    auto wanted =
+        std::find_if(quests.easyQuestPool.begin(), quests.easyQuestPool.end(),
+                     [](const auto& quest) { return quest->questName == "巡逻队的弹药"; });
+    ASSERT_NE(wanted, quests.easyQuestPool.end());
+    quests.AcceptQuest(*wanted);
+    const int money = PlayerStats::Instance->Money();
+    auto boxes = [] {
+        const std::vector<std::string> carried = Carried();
+        return std::count_if(carried.begin(), carried.end(), [](const std::string& item) {
+            return item.find("9mm弹药盒") != std::string::npos;
+        });
+    };
+    ASSERT_EQ(boxes(), 2);
+    Click("QuestButton");
+    runner.RunFor(0.1f);  // the cards are laid out
+    Click("SubmitQuestButton");
+    runner.Step(2);
+    EXPECT_EQ(boxes(), 0);
+    EXPECT_EQ(PlayerStats::Instance->Money(), money + (*wanted)->moneyReward);
+    EXPECT_EQ(quests.CheckAdvanceDayCondition(), AdvanceDayCondition::CanAdvance);
+}
+
+TEST_F(RunFlowTest, SleepingThroughDay29OpensTheSettlementOnDay30) {
+    StartNewGame();
+    TimeManager::Instance->currentDay = 29;
+    DailyQuestManager& quests = *DailyQuestManager::Instance;
+    quests.AcceptQuest(quests.todaysOfferedQuests.front());
+    PlayerStats::Instance->AddMoney(10000);
+    quests.CompleteQuestWithBuyout(quests.todaysOfferedQuests.front());
+    Click("SleepButton");
+    Click("SummaryCloseButton");
+    ASSERT_TRUE(runner.RunUntil([] { return Scene() == "DayPastScene"; }, 2.0f));
+    ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap", 5.0f));
+    EXPECT_TRUE(Log::ContainsAny("Day 30 已超出二月最后一天 (29)"));
+    ASSERT_TRUE(Shown("FinalSettlementPanel"));
+    EXPECT_NE(GameObject::Find("ScoreText")->GetComponent<Text>()->text().find("最终评分"),
+              std::string::npos);
+}
+
+TEST_F(RunFlowTest, TheSafeBoxKeepsEachPageInItsOwnFile) {
+    StartNewGame();
+    Click("SafeBoxButton");
+    runner.Step(2);
+    auto* grid = GameObject::Find("SafeBoxGrid")->GetComponent<ItemGrid>();
+    auto store = [&](const char* name) {
+        GameObject* object = Instantiate(InventoryItemTemplate::Create(), grid->transform());
+        auto* item = object->GetComponent<InventoryItem>();
+        item->Set(GameContent::Items().database.GetItemByName(name));
+        InventoryItem* overlap = nullptr;
+        ASSERT_TRUE(grid->PlaceItem(*item, 0, 0, overlap));
+    };
+    store("金条");
+    Click("SafeBoxPage2");
+    runner.Step(2);
+    EXPECT_EQ(grid->GetItem(0, 0), nullptr);
+    store("银项链");
+    Click("SafeBoxCloseButton");
+    runner.RunFor(0.6f);
+    EXPECT_FALSE(Shown("SafeBoxPanel"));
+    auto page = [&](int index) {
+        std::ifstream in(folder.Path() / ("safebox-data-page" + std::to_string(index) + ".json"));
+        return nlohmann::json::parse(in).dump();
+    };
+    EXPECT_NE(page(0).find("金条"), std::string::npos);
+    EXPECT_NE(page(1).find("银项链"), std::string::npos);
+    Click("SafeBoxButton");
+    Click("SafeBoxPage1");
+    runner.Step(2);
+    ASSERT_NE(grid->GetItem(0, 0), nullptr);
+    EXPECT_EQ(grid->GetItem(0, 0)->data->itemName, "金条");
+}
+
+}  // namespace
+}  // namespace satchel
