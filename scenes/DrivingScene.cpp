@@ -190,8 +190,12 @@ void BuildChaseCamera(const Car& lead) {
     camera->farClipPlane = 160.0f;
     camera->depth = 2.0f;  // over any other camera left from play
     camera->backgroundColor = kDusk;
+    // The camera looks at a point beside the lead car's body, so it jolts with the car and
+    // both cars stand right of the middle, clear of the main menu's card on the left.
+    auto* lookAt = GameObject::Create("LookPoint", lead.body)->transform();
+    lookAt->SetLocalPosition({-6.5f, 0.4f, 3.0f});
     auto* effects = eye->AddComponent<TweenCameraEffects>();
-    effects->target = lead.body;
+    effects->target = lookAt;
     effects->shakeStrength = 0.04f;
 }
 
