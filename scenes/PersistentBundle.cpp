@@ -9,6 +9,7 @@
 #include "engine/render/ScreenArea.h"
 #include "engine/ui/Button.h"
 #include "scenes/ContainerPanelsBuilder.h"
+#include "scenes/DialogueBoxBuilder.h"
 #include "scenes/InventoryHandBuilder.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PlayerCanvasBuilder.h"
@@ -183,6 +184,7 @@ void BuildAvatar() {
     BuildRunInterface(*controller, parts);
     // A continued run gets its backpack from the save, not the new game's loadout.
     if (!SaveManager::isLoadRequested) AddLoadout(parts.canvas->transform(), parts);
+    BuildDialogueBox();
 }
 
 }  // namespace
