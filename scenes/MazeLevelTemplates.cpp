@@ -11,6 +11,7 @@
 #include "src/content/GameContent.h"
 #include "src/game/SceneTrigger.h"
 #include "src/maze/DoorController.h"
+#include "src/props/MinimapIconBillboard.h"
 
 namespace satchel::MazeLevelTemplates {
 
@@ -27,10 +28,16 @@ MeshRenderer* Part(PrimitiveType type, const char* name, Transform* parent, Vec3
     return renderer;
 }
 
-void MinimapIcon(Transform* parent, Color color, float size) {
-    MeshRenderer* icon = Part(PrimitiveType::Plane, "MinimapIcon", parent, {0, 2.5f, 0},
-                              {size, 1, size}, Shared(color, Shading::Unlit));
+void MinimapIcon(Transform* parent, Color color, float size,
+                 SurfaceTextures::MinimapSymbol symbol) {
+    auto badge = Shared(color, Shading::Unlit);
+    if (symbol != SurfaceTextures::MinimapSymbol::Plain)
+        badge->mainTexture = SurfaceTextures::MinimapBadge(symbol);
+    MeshRenderer* icon =
+        Part(PrimitiveType::Plane, "MinimapIcon", parent, {0, 2.5f, 0}, {size, 1, size}, badge);
     icon->gameObject()->layer = MinimapLayer;
+    // A chest turned to face its open side would turn its symbol with it.
+    icon->gameObject()->AddComponent<MinimapIconBillboard>();
 }
 
 namespace {
@@ -181,7 +188,8 @@ Template Exit() {
              pad);
         Part(PrimitiveType::Cylinder, "Beacon", exit->transform(), {0, 0.6f, 0}, {0.5f, 2.2f, 0.5f},
              beam);
-        MinimapIcon(exit->transform(), Color::FromBytes(60, 220, 120), 0.9f);
+        MinimapIcon(exit->transform(), Color::FromBytes(60, 220, 120), 0.9f,
+                    SurfaceTextures::MinimapSymbol::Exit);
         return exit;
     });
 }
@@ -219,7 +227,8 @@ Template Chest(std::string lootTable) {
         // The lock faces forward: the chest's open side.
         Part(PrimitiveType::Cube, "Lock", chest->transform(), {0, -0.15f, 0.26f},
              {0.1f, 0.12f, 0.04f}, metal);
-        MinimapIcon(chest->transform(), Color::FromBytes(212, 175, 55), 0.45f);
+        MinimapIcon(chest->transform(), Color::FromBytes(212, 175, 55), 0.6f,
+                    SurfaceTextures::MinimapSymbol::Chest);
         return chest;
     });
 }
@@ -263,7 +272,8 @@ Template SafeBox(const std::string& password) {
         ChestController* chest = AddChest(safe, "SafeBox", 2, 3);
         chest->isSafeBox = true;
         chest->safeBoxPassword = password;
-        MinimapIcon(safe->transform(), Color::FromBytes(150, 200, 255), 0.45f);
+        MinimapIcon(safe->transform(), Color::FromBytes(150, 200, 255), 0.6f,
+                    SurfaceTextures::MinimapSymbol::Chest);
         return safe;
     });
 }

@@ -9,6 +9,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "scenes/SurfaceTextures.h"
 
 namespace satchel {
 
@@ -27,8 +28,10 @@ std::shared_ptr<Material> Shared(Color color, Shading shading = Shading::Lit);
 /// A built-in shape as a part of a model, placed and sized within its parent.
 MeshRenderer* Part(PrimitiveType type, const char* name, Transform* parent, Vec3 localPosition,
                    Vec3 localScale, const std::shared_ptr<Material>& material);
-/// A flat icon above the walls, seen only from the minimap camera.
-void MinimapIcon(Transform* parent, Color color, float size);
+/// A flat icon above the walls, seen only from the minimap camera, showing a symbol on a
+/// badge of its colour the same way up whatever its parent's heading.
+void MinimapIcon(Transform* parent, Color color, float size,
+                 SurfaceTextures::MinimapSymbol symbol = SurfaceTextures::MinimapSymbol::Plain);
 
 /// A stone block one cell across with a collider; drawn taller than a cell for a first-person view.
 Template Wall();

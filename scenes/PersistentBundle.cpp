@@ -9,6 +9,7 @@
 #include "engine/render/ScreenArea.h"
 #include "engine/ui/Button.h"
 #include "scenes/ContainerPanelsBuilder.h"
+#include "scenes/DialogueBoxBuilder.h"
 #include "scenes/InventoryHandBuilder.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PauseMenuBuilder.h"
@@ -158,17 +159,27 @@ void AddLoadout(Transform* canvas, const PlayerCanvasParts& parts) {
     };
 }
 
+// The player's badge, drawn under the heading arrow: it marks where the player is and, like every
+// minimap icon, keeps the minimap's heading while the arrow turns with the avatar.
+void BuildPlayerBadge(Transform* avatar) {
+    auto* badge = GameObject::Create("MinimapPlayerBadge", avatar);
+    MazeLevelTemplates::MinimapIcon(badge->transform(), Color::FromBytes(60, 120, 230), 0.95f,
+                                    SurfaceTextures::MinimapSymbol::Player);
+}
+
 void BuildAvatar() {
     auto* avatar = GameObject::Create("Player");
     avatar->tag = "Player";
     avatar->AddComponent<BoxCollider>()->SetSize({0.4f, 1.0f, 0.4f});
     BuildEyeCamera(avatar->transform());
     BuildHeadingArrow(avatar->transform());
+    BuildPlayerBadge(avatar->transform());
     auto* controller = avatar->AddComponent<PlayerController>();
     GameObject* minimap = BuildMinimap(avatar->transform());
     DontDestroyOnLoad(minimap);
     controller->miniMapObject = minimap;
-    controller->scenesToShowMinimap = std::vector<std::string>{"Expedition01", "Expedition02"};
+    controller->scenesToShowMinimap =
+        std::vector<std::string>{"Expedition01", "Expedition02", "NewManTeach"};
     PlayerCanvasParts parts = BuildPlayerCanvas();
     BuildContainerPanels(parts);
     WireInterface(*controller, parts);
@@ -177,6 +188,7 @@ void BuildAvatar() {
     controller->pauseMenu = BuildPauseMenu(*parts.canvas);
     // A continued run gets its backpack from the save, not the new game's loadout.
     if (!SaveManager::isLoadRequested) AddLoadout(parts.canvas->transform(), parts);
+    BuildDialogueBox();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "scenes/DemonstrationScene.h"
+#include "scenes/DrivingScene.h"
 #include "scenes/RunManagers.h"
 #include "src/game/KeptRunReset.h"
 #include "src/game/MainMenuController.h"
@@ -70,7 +70,7 @@ void BuildMenuCard() {
 
 void BuildTrueMainMenuScene() {
     BuildRunManagers();
-    BuildMazeBackdrop();
+    BuildDrivingScene();
     BuildMenuCard();
     // After the menu's controller, which reads the save the scene load wrote before the run's
     // objects go.

@@ -19,6 +19,7 @@
 #include "src/maze/UnifiedMazeGenerator.h"
 #include "src/monsters/EnemyHealth.h"
 #include "src/monsters/MonsterController.h"
+#include "src/player/MineTriggerDuiHuaKuang.h"
 #include "tests/scenes/MazeWalker.h"
 #include "tests/scenes/ShippedGame.h"
 
@@ -45,6 +46,9 @@ protected:
         // The walks here are about looting: the map's monsters would block or end them.
         for (MonsterController* monster : FindObjectsOfType<MonsterController>())
             DestroyImmediate(monster->gameObject());
+        // Nor should the plates that force a conversation on the way.
+        for (MineTriggerDuiHuaKuang* mine : FindObjectsOfType<MineTriggerDuiHuaKuang>())
+            DestroyImmediate(mine->gameObject());
         runner.Step(3);
         walker = std::make_unique<MazeWalker>(runner, *player, *maze, maze->mazeGrid);
     }

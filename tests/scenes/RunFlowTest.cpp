@@ -84,9 +84,21 @@ protected:
         runner.RunFor(2 * SceneUIEnforcer::UpdateDelay);
         return true;
     }
+    // A new game opens the tutorial; its extraction leads home.
     void StartNewGame() {
         Click("NewGameButton");
+        ASSERT_TRUE(ArriveIn("NewManTeach"));
+        Extract();
         ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap"));
+    }
+    void Extract() {
+        SceneTrigger* exit = FindObjectOfType<SceneTrigger>();
+        ASSERT_TRUE(exit && exit->isShowSettlementPanelAndToBasement);
+        exit->ActivateTrigger();
+        runner.Step();
+        ASSERT_TRUE(Shown("SettlementPanel"));
+        EXPECT_NE(GameObject::Find("SettlementPanel")->GetComponentInChildren<Text>()->text(), "");
+        Click("SettlementConfirmButton");
     }
     void DepartTo(const char* destination) {
         Click(destination);
@@ -124,10 +136,10 @@ protected:
     HeadlessRunner runner;
 };
 
-TEST_F(RunFlowTest, ANewGameStartsOnDayOneAtTheHomeBaseWithTheBackpackAlwaysOnScreen) {
+TEST_F(RunFlowTest, ANewGameStartsInTheTutorialWhoseExtractionArrivesHomeOnDayOne) {
     EXPECT_FALSE(GameObject::Find("ContinueButton")->GetComponent<Button>()->interactable);
     StartNewGame();
-    EXPECT_TRUE(Log::ContainsAny("新游戏从基地第 1 天开始"));
+    EXPECT_TRUE(Log::ContainsAny("[新手教学]"));
     EXPECT_EQ(TimeManager::Instance->CurrentDay(), 1);
     EXPECT_TRUE(Shown("Down_PackageCanvasMenu"));
     EXPECT_FALSE(Shown("Down_MoveButtonInterface"));
@@ -205,13 +217,7 @@ TEST_F(RunFlowTest, ExtractionShowsTheSettlementPanelAndReturnsHome) {
     DepartTo("Expedition01Destination");
     ASSERT_TRUE(ArriveIn("Expedition01"));
     PlayerStats::Instance->TakeDamage(10);
-    SceneTrigger* exit = FindObjectOfType<SceneTrigger>();
-    ASSERT_TRUE(exit && exit->isShowSettlementPanelAndToBasement);
-    exit->ActivateTrigger();
-    runner.Step();
-    ASSERT_TRUE(Shown("SettlementPanel"));
-    EXPECT_NE(GameObject::Find("SettlementPanel")->GetComponentInChildren<Text>()->text(), "");
-    Click("SettlementConfirmButton");
+    Extract();
     ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap"));
     EXPECT_FALSE(Shown("SettlementPanel"));
     EXPECT_EQ(PlayerStats::Instance->CurrentHealth(), PlayerStats::Instance->MaxHealth());
