@@ -1,6 +1,7 @@
 #include "src/game/PauseMenu.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -51,6 +52,7 @@ bool PauseMenu::IsOpen() const {
 }
 
 void PauseMenu::Tell(const char* words) {
+    Log::Info(std::string("[PauseMenu] ") + words);
     if (note) note->SetText(words);
 }
 
@@ -61,8 +63,8 @@ void PauseMenu::Open() {
     paused_ = true;
     const bool canSave = SavingAllowedHere();
     if (saveButton) saveButton->interactable = canSave;
-    Tell(canSave ? kSaveHereNote : kAutoSaveNote);
     Log::Info("[PauseMenu] 游戏已暂停。");
+    Tell(canSave ? kSaveHereNote : kAutoSaveNote);
     if (panels) {
         panels->Open(*menuPanel, [this] { HideAndRestoreTime(); });
     } else {
@@ -99,7 +101,6 @@ void PauseMenu::SaveNow() {
     }
     SaveManager::Instance->SaveGame();
     Tell("游戏已保存。");
-    Log::Info("[PauseMenu] 游戏已保存。");
 }
 
 void PauseMenu::BackToMainMenu() {
