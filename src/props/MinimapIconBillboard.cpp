@@ -15,8 +15,13 @@ void MinimapIconBillboard::Start() {
 
 void MinimapIconBillboard::LateUpdate() {
     if (!minimapCameraTransform) return;
+    Quat camera = minimapCameraTransform->rotation();
+    if (turnedAt_ != 0 && transform()->worldVersion() == turnedAt_ && camera == cameraRotation_)
+        return;
     Vec3 own = transform()->eulerAngles();
-    transform()->SetEulerAngles({own.x, minimapCameraTransform->eulerAngles().y, own.z});
+    transform()->SetEulerAngles({own.x, camera.eulerAngles().y, own.z});
+    turnedAt_ = transform()->worldVersion();
+    cameraRotation_ = camera;
 }
 
 }  // namespace satchel
