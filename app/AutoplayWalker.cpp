@@ -5,6 +5,7 @@
 
 #include "app/AutoplayHands.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
@@ -88,8 +89,9 @@ Routine AutoplayWalker::WalkTo(Vec2Int goal, bool& arrived) {
             if (!Alive()) co_return;
             if (Cell() != cell) {
                 // Something stood in the way: shoot it if it is a monster, then plan again.
-                if (MonsterController* monster = MonsterOn(cell))
-                    co_await ShootAt(monster, cell - Cell());
+                Vec2Int step = cell - Cell();
+                if (MonsterController* monster = BlockerAlong(step))
+                    co_await ShootAt(monster, step);
                 onCourse = false;
                 break;
             }
@@ -175,9 +177,17 @@ std::optional<std::vector<Vec2Int>> AutoplayWalker::WayTo(Vec2Int goal) const {
     return std::nullopt;
 }
 
-MonsterController* AutoplayWalker::MonsterOn(Vec2Int cell) const {
-    for (MonsterController* monster : FindObjectsOfType<MonsterController>()) {
-        if (maze_->WorldToGridPosition(monster->transform()->position()) == cell) return monster;
+// The monster the step ran into, found the way the avatar finds obstacles: a ray along the
+// step. Anything else in the way is logged, so that a stuck walk says what stopped it.
+MonsterController* AutoplayWalker::BlockerAlong(Vec2Int step) const {
+    Vec3 direction{static_cast<float>(step.x), 0.0f, static_cast<float>(step.y)};
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(player_->transform()->position() + Vec3(0, 0.1f, 0), direction,
+                             player_->raycastDistance)) {
+        GameObject* object = hit.collider->gameObject();
+        if (object->transform()->IsChildOf(player_->transform())) continue;
+        if (auto* monster = object->GetComponentInParent<MonsterController>()) return monster;
+        Log::Info("[Autoplay] the step is blocked by " + object->name);
     }
     return nullptr;
 }

@@ -44,7 +44,7 @@ private:
     bool Open(Vec2Int cell) const;
     bool Free(Vec2Int cell) const;
     std::optional<std::vector<Vec2Int>> WayTo(Vec2Int goal) const;
-    MonsterController* MonsterOn(Vec2Int cell) const;
+    MonsterController* BlockerAlong(Vec2Int step) const;
     MonsterController* ThreatAlong(Vec2Int direction) const;
     Routine ShootAt(MonsterController* target, Vec2Int direction);
 
