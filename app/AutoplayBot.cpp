@@ -25,6 +25,7 @@
 #include "src/containers/ChestController.h"
 #include "src/containers/PlayerChestUIManager.h"
 #include "src/game/PlayerStats.h"
+#include "src/game/SceneTrigger.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/ItemData.h"
 #include "src/inventory/ItemGrid.h"
@@ -36,6 +37,7 @@ namespace satchel {
 namespace {
 
 constexpr const char* kHome = "BaseHomeAndWorldMap";
+constexpr const char* kTutorial = "NewManTeach";
 // The ordinary map: dying there costs the day, not the backpack.
 constexpr const char* kMap = "Expedition01";
 // Chests opened per expedition; the rest of the day's time goes to the way out.
@@ -168,7 +170,15 @@ Routine AutoplayBot::Play() {
 Routine AutoplayBot::StartNewGame() {
     co_await ArriveIn("TrueMainMenu");
     co_await Click("NewGameButton");
-    co_await ArriveIn(kHome);
+    // A new game may begin with the tutorial, played like any map: its chest, then its exit.
+    Until begun = Expect("the first scene of the game", 30.0f,
+                         [] { return ActiveScene() == kHome || ActiveScene() == kTutorial; });
+    co_await begun;
+    if (ActiveScene() == kTutorial) {
+        co_await ArriveIn(kTutorial);
+        if (!over_) co_await Expedition();
+    }
+    if (!over_) co_await ArriveIn(kHome);
 }
 
 Routine AutoplayBot::PlayDay() {
@@ -241,14 +251,16 @@ Routine AutoplayBot::Depart() {
 
 Routine AutoplayBot::Expedition() {
     tripDeadline_ = Time::unscaledTime + kTripSeconds;
-    Until standing = Expect("the avatar to stand in the maze", 10.0f, [] {
+    Until standing = Expect("the avatar to stand in the map", 10.0f, [] {
         auto* player = FindObjectOfType<PlayerController>();
-        return player && player->positionInitialized && FindObjectOfType<UnifiedMazeGenerator>();
+        auto* maze = FindObjectOfType<UnifiedMazeGenerator>();
+        return player && (!maze || (maze->IsMazeReady() && player->positionInitialized));
     });
     co_await standing;
     if (over_) co_return;
+    co_await RealSeconds(0.3f);
     walker_ = std::make_unique<AutoplayWalker>(*FindObjectOfType<PlayerController>(),
-                                               *FindObjectOfType<UnifiedMazeGenerator>());
+                                               FindObjectOfType<UnifiedMazeGenerator>());
     visited_.clear();
     for (int opened = 0; opened < kChestsPerTrip && walker_->Alive() && !over_; ++opened) {
         ChestController* chest = NearestChest();
@@ -262,8 +274,20 @@ Routine AutoplayBot::Expedition() {
     tripDeadline_ = 0.0;
 }
 
+std::optional<Vec2Int> AutoplayBot::Approach(Vec2Int cell) const {
+    std::optional<Vec2Int> nearest;
+    std::optional<int> best;
+    for (Vec2Int d : {Vec2Int::up(), Vec2Int::right(), Vec2Int::down(), Vec2Int::left()}) {
+        std::optional<int> steps = walker_->StepsTo(cell + d);
+        if (steps && (!best || *steps < *best)) {
+            best = steps;
+            nearest = cell + d;
+        }
+    }
+    return nearest;
+}
+
 ChestController* AutoplayBot::NearestChest() const {
-    auto* maze = FindObjectOfType<UnifiedMazeGenerator>();
     ChestController* nearest = nullptr;
     int best = std::numeric_limits<int>::max();
     for (ChestController* chest : FindObjectsOfType<ChestController>()) {
@@ -272,8 +296,8 @@ ChestController* AutoplayBot::NearestChest() const {
         if (std::any_of(visited_.begin(), visited_.end(),
                         [chest](const Ref<ChestController>& seen) { return seen.get() == chest; }))
             continue;
-        Vec2Int cell = maze->WorldToGridPosition(chest->transform()->position());
-        std::optional<int> steps = walker_->StepsTo(cell + maze->GetDeadOpenDirection(cell));
+        std::optional<Vec2Int> front = Approach(walker_->CellOf(chest->transform()->position()));
+        std::optional<int> steps = front ? walker_->StepsTo(*front) : std::nullopt;
         if (steps && *steps < best) {
             best = *steps;
             nearest = chest;
@@ -284,13 +308,13 @@ ChestController* AutoplayBot::NearestChest() const {
 
 Routine AutoplayBot::LootChest(ChestController* target) {
     Ref<ChestController> chest(target);
-    auto* maze = FindObjectOfType<UnifiedMazeGenerator>();
-    Vec2Int cell = maze->WorldToGridPosition(chest->transform()->position());
-    Vec2Int open = maze->GetDeadOpenDirection(cell);
+    const Vec2Int cell = walker_->CellOf(chest->transform()->position());
+    std::optional<Vec2Int> front = Approach(cell);
+    if (!front) co_return;
     bool arrived = false;
-    co_await walker_->WalkTo(cell + open, arrived);
+    co_await walker_->WalkTo(*front, arrived);
     if (!arrived || !chest) co_return;
-    co_await walker_->Face({-open.x, -open.y});
+    co_await walker_->Face(cell - *front);
     co_await walker_->Tap(Key::F);
     auto* window = FindObjectOfType<PlayerChestUIManager>();
     if (!window || !window->IsInterfaceOpen()) co_return;
@@ -331,18 +355,17 @@ Routine AutoplayBot::TakeLoot() {
 }
 
 Routine AutoplayBot::LeaveByExit() {
-    auto* maze = FindObjectOfType<UnifiedMazeGenerator>();
-    const Vec2Int exit = maze->exit;
+    SceneTrigger* way = nullptr;
+    for (SceneTrigger* trigger : FindObjectsOfType<SceneTrigger>()) {
+        if (trigger->isShowSettlementPanelAndToBasement) way = trigger;
+    }
+    if (!way) {
+        Fail("the map has no way out");
+        co_return;
+    }
+    const Vec2Int exit = walker_->CellOf(way->transform()->position());
     for (int attempt = 0; attempt < 3 && walker_->Alive() && !over_; ++attempt) {
-        std::optional<Vec2Int> before;
-        std::optional<int> best;
-        for (Vec2Int d : {Vec2Int::up(), Vec2Int::right(), Vec2Int::down(), Vec2Int::left()}) {
-            std::optional<int> steps = walker_->StepsTo(exit + d);
-            if (steps && (!best || *steps < *best)) {
-                best = steps;
-                before = exit + d;
-            }
-        }
+        std::optional<Vec2Int> before = Approach(exit);
         if (!before) break;
         bool arrived = false;
         co_await walker_->WalkTo(*before, arrived);

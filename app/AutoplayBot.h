@@ -56,6 +56,7 @@ private:
     void Fail(const std::string& why);
     void Succeed(const std::string& line);
     ChestController* NearestChest() const;
+    std::optional<Vec2Int> Approach(Vec2Int cell) const;
 
     std::unique_ptr<AutoplayWalker> walker_;
     std::vector<Ref<ChestController>> visited_;

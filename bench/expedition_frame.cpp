@@ -26,11 +26,31 @@
 namespace satchel {
 namespace {
 
-// Content and fonts as the program loads them, once per process.
+// A data folder of the benchmark's own, so that the saves the scene makes never touch the
+// player's; removed when the program ends.
+class BenchDataFolder {
+public:
+    BenchDataFolder()
+        : path_(std::filesystem::temp_directory_path() /
+                ("satchel-bench-data-" + std::to_string(getpid()))) {
+        auto folder = DataFolder::Open(path_);
+        if (folder.Ok()) DataFolder::Install(std::move(folder).Value());
+    }
+    ~BenchDataFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Content, fonts and the data folder as the program sets them up, once per process.
 void LoadContentOnce() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
+    static const BenchDataFolder dataFolder;
     std::vector<std::string> problems;
     GameContent::Load(SATCHEL_BENCH_ASSETS_DIR, problems);
     SpriteLibrary::Get().SetFolder(SATCHEL_BENCH_ASSETS_DIR);
@@ -108,19 +128,14 @@ void ExpeditionLogic(benchmark::State& state) {
     ResetEngineState();
 }
 
-// The save game written and read back in a running expedition, in a data folder of its own.
+// The save game written and read back in a running expedition, by the scene's own manager.
 void SaveAndLoad(benchmark::State& state, bool load) {
     RenderSystem::Get().Close();
-    std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("satchel-bench-save-" + std::to_string(getpid()));
-    auto folder = DataFolder::Open(data);
-    if (!folder.Ok() || !LoadExpedition(50)) {
-        state.SkipWithError("no data folder or Expedition01 did not get ready");
+    if (!LoadExpedition(50) || !SaveManager::Instance) {
+        state.SkipWithError("Expedition01 did not get ready with its save manager");
         return;
     }
-    DataFolder::Install(std::move(folder).Value());
-    auto* saves = GameObject::Create("SaveManager")->AddComponent<SaveManager>();
-    World::Get().WakePending();
+    SaveManager* saves = SaveManager::Instance.get();
     saves->SaveGame();
     bench::Stopwatch wall;
     for (auto _ : state) {
@@ -134,7 +149,6 @@ void SaveAndLoad(benchmark::State& state, bool load) {
     }
     bench::Record(state, load ? "load" : "save", wall.meanMilliseconds());
     ResetEngineState();
-    std::filesystem::remove_all(data);
 }
 
 void Save(benchmark::State& state) {

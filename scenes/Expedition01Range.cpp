@@ -13,11 +13,13 @@
 
 namespace satchel {
 
-void BuildExpedition01WeaponRange(BaseMazeGenerator* maze) {
+void BuildBulletPool() {
     auto* pool = GameObject::Create("BulletPool")->AddComponent<BulletPoolManager>();
     pool->trailTemplate = ShotEffects::Trail();
     pool->impactTemplate = ShotEffects::Impact();
+}
 
+GameObject* BuildPracticeDummy() {
     static const auto cloth = Material::Create(Color::FromBytes(200, 60, 48));
     static const auto straw = Material::Create(Color::FromBytes(222, 196, 120));
     GameObject* target = GameObject::Create("PracticeTarget");
@@ -34,7 +36,12 @@ void BuildExpedition01WeaponRange(BaseMazeGenerator* maze) {
     head->transform()->SetLocalPosition({0, 0.34f, 0});
     head->transform()->SetLocalScale({0.28f, 0.28f, 0.28f});
     target->AddComponent<EnemyHealth>()->deadbodyChestTemplate = MazeLevelTemplates::Body();
-    target->AddComponent<PracticeTarget>()->maze = maze;
+    return target;
+}
+
+void BuildExpedition01WeaponRange(BaseMazeGenerator* maze) {
+    BuildBulletPool();
+    BuildPracticeDummy()->AddComponent<PracticeTarget>()->maze = maze;
 }
 
 }  // namespace satchel

@@ -1,14 +1,21 @@
 #include "scenes/Expedition01Scene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "scenes/Expedition01Range.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/MonsterTemplates.h"
 #include "scenes/PersistentBundle.h"
+#include "src/content/GameContent.h"
 #include "src/maze/UnifiedMazeGenerator.h"
+#include "src/player/MineTriggerDuiHuaKuang.h"
 #include "src/player/PlayerController.h"
 #include "src/props/DeadEndPlacer.h"
+#include "src/props/PathTriggerPlacer.h"
 
 namespace satchel {
 
@@ -66,14 +73,44 @@ void SetTheLight() {
     light.fogDensity = 0.045f;
 }
 
+// A loose floor plate that forces a conversation when the avatar steps on it, once.
+Template MineTrigger(const std::string& storyName) {
+    return Template("MineTrigger_" + storyName, [storyName](Transform* parent) {
+        GameObject* mine = GameObject::Create("MineTrigger", parent);
+        mine->layer = Layers::IgnoreRaycast;  // steps and shots pass over it
+        auto* volume = mine->AddComponent<BoxCollider>();
+        volume->SetSize({0.7f, 1.0f, 0.7f});
+        volume->SetIsTrigger(true);
+        mine->AddComponent<MineTriggerDuiHuaKuang>()->inkJSON = GameContent::Story(storyName);
+        MeshRenderer* plate =
+            MeshRenderer::CreatePrimitive(PrimitiveType::Cube, "Plate", mine->transform());
+        plate->transform()->SetLocalPosition({0, -0.44f, 0});
+        plate->transform()->SetLocalScale({0.55f, 0.03f, 0.55f});
+        plate->SetSharedMaterial(Material::Create(Color::FromBytes(92, 70, 48)));
+        return mine;
+    });
+}
+
+// Two conversations the map forces on the way to the exit: a collapse a few steps in, a
+// radio further on.
+void PlaceMines(UnifiedMazeGenerator* maze) {
+    for (auto [story, step] : {std::pair{"mine-collapse", 2}, std::pair{"mine-radio", 9}}) {
+        auto* placer = GameObject::Create("MinePlacer")->AddComponent<PathTriggerPlacer>();
+        placer->maze = maze;
+        placer->objectTemplate = MineTrigger(story);
+        placer->step = step;
+    }
+}
+
 }  // namespace
 
 void BuildExpedition01Scene() {
     SetTheLight();
     PlayerController* player = BuildPersistentBundle();
     UnifiedMazeGenerator* maze = BuildMaze();
-    KeepMinimapOver(*player, *maze);
+    KeepMinimapOver(*player, *maze, {maze->width - 1, maze->height - 1}, maze->cellSize);
     PlaceSafeBox(maze);
+    PlaceMines(maze);
     BuildExpedition01WeaponRange(maze);
 }
 

@@ -11,6 +11,7 @@
 #include "src/content/GameContent.h"
 #include "src/game/SceneTrigger.h"
 #include "src/maze/DoorController.h"
+#include "src/props/MinimapIconBillboard.h"
 
 namespace satchel::MazeLevelTemplates {
 
@@ -27,10 +28,16 @@ MeshRenderer* Part(PrimitiveType type, const char* name, Transform* parent, Vec3
     return renderer;
 }
 
-void MinimapIcon(Transform* parent, Color color, float size) {
-    MeshRenderer* icon = Part(PrimitiveType::Plane, "MinimapIcon", parent, {0, 2.5f, 0},
-                              {size, 1, size}, Shared(color, Shading::Unlit));
+void MinimapIcon(Transform* parent, Color color, float size,
+                 SurfaceTextures::MinimapSymbol symbol) {
+    auto badge = Shared(color, Shading::Unlit);
+    if (symbol != SurfaceTextures::MinimapSymbol::Plain)
+        badge->mainTexture = SurfaceTextures::MinimapBadge(symbol);
+    MeshRenderer* icon =
+        Part(PrimitiveType::Plane, "MinimapIcon", parent, {0, 2.5f, 0}, {size, 1, size}, badge);
     icon->gameObject()->layer = MinimapLayer;
+    // A chest turned to face its open side would turn its symbol with it.
+    icon->gameObject()->AddComponent<MinimapIconBillboard>();
 }
 
 namespace {
@@ -72,25 +79,42 @@ ChestController* AddChest(GameObject* object, const char* lootTable, std::int32_
     return chest;
 }
 
+// A block one cell across drawn 1.6 high (for a first-person view) with its faces, any trim
+// and a cap; the collider is a little narrower than the cell, so a ray of one and a half cells
+// from a cell centre reaches the next wall but not the one after it.
+Template WallBlock(std::shared_ptr<Material> face, std::shared_ptr<const Mesh> trim,
+                   std::shared_ptr<Material> trimMaterial) {
+    // Above eye height the cap is only seen by the minimap: dark, so walls read clearly there.
+    static const auto cap = Shared(Color::FromBytes(34, 36, 44));
+    static const auto blockMesh = PosedPrimitive(PrimitiveType::Cube, {1, 1.6f, 1}, {0, 0.3f, 0});
+    static const auto capMesh =
+        PosedPrimitive(PrimitiveType::Cube, {1.02f, 0.04f, 1.02f}, {0, 1.12f, 0});
+    return Template("Wall", [face, trim, trimMaterial](Transform* parent) {
+        auto* wall = GameObject::Create("Wall", parent);
+        wall->AddComponent<BoxCollider>()->SetSize({0.96f, 1, 0.96f});
+        Draw(wall, blockMesh, face);
+        if (trim) Draw(wall, trim, trimMaterial);
+        Draw(wall, capMesh, cap);
+        return wall;
+    });
+}
+
 }  // namespace
 
 Template Wall() {
     static const auto stone =
         Textured(Color::FromBytes(150, 138, 120), SurfaceTextures::StoneBlocks(), {1, 1.6f});
-    // Above eye height the cap is only seen by the minimap: dark, so walls read clearly there.
-    static const auto cap = Shared(Color::FromBytes(34, 36, 44));
-    static const auto stoneMesh = PosedPrimitive(PrimitiveType::Cube, {1, 1.6f, 1}, {0, 0.3f, 0});
-    static const auto capMesh =
-        PosedPrimitive(PrimitiveType::Cube, {1.02f, 0.04f, 1.02f}, {0, 1.12f, 0});
-    return Template("Wall", [](Transform* parent) {
-        auto* wall = GameObject::Create("Wall", parent);
-        // A little narrower than the cell, so a ray of one and a half cells from a cell
-        // centre reaches the next wall but not the one after it.
-        wall->AddComponent<BoxCollider>()->SetSize({0.96f, 1, 0.96f});
-        Draw(wall, stoneMesh, stone);
-        Draw(wall, capMesh, cap);
-        return wall;
-    });
+    return WallBlock(stone, nullptr, nullptr);
+}
+
+Template PlasterWall() {
+    static const auto plaster =
+        Textured(Color::FromBytes(214, 196, 168), SurfaceTextures::Plaster(), {1, 1.6f});
+    static const auto skirting = Shared(Color::FromBytes(96, 62, 40));
+    // A wooden skirting board standing proud of the plaster, where wall meets floor.
+    static const auto skirtingMesh =
+        PosedPrimitive(PrimitiveType::Cube, {1.04f, 0.14f, 1.04f}, {0, -0.43f, 0});
+    return WallBlock(plaster, skirtingMesh, skirting);
 }
 
 Template Floor() {
@@ -102,6 +126,40 @@ Template Floor() {
         // One object a cell: the level lays the floor's colliders itself, one per run of cells.
         auto* floor = GameObject::Create("Floor", parent);
         Draw(floor, tileMesh, ground);
+        return floor;
+    });
+}
+
+// A plane one cell across facing down at this height: seen from below only, so the minimap
+// camera above looks straight through it.
+std::shared_ptr<const Mesh> CeilingMesh(float height) {
+    auto plane = Mesh::Primitive(PrimitiveType::Plane);
+    std::vector<Mesh::Vertex> vertices = plane->vertices();
+    for (Mesh::Vertex& corner : vertices) {
+        corner.position += Vec3{0, height, 0};
+        corner.normal = corner.normal * -1.0f;
+    }
+    std::vector<std::uint32_t> indices = plane->indices();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
+    return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
+}
+
+Template WoodFloor() {
+    static const auto boards =
+        Textured(Color::FromBytes(150, 104, 66), SurfaceTextures::WoodPlanks(), {2, 1});
+    static const auto ceiling =
+        Textured(Color::FromBytes(226, 214, 192), SurfaceTextures::Plaster(), {1, 1});
+    // On the slab's top, where the maze's floor tiles lie too.
+    static const auto boardMesh = PosedPrimitive(PrimitiveType::Plane, {1, 1, 1}, {0, 0.05f, 0});
+    // Level with the wall tops, so rooms and corridors are closed overhead.
+    static const auto ceilingMesh = CeilingMesh(1.6f);
+    return Template("Floor", [](Transform* parent) {
+        auto* floor = GameObject::Create("Floor", parent);
+        Draw(floor, boardMesh, boards);
+        Draw(floor, ceilingMesh, ceiling);
+        // The slab the cliff rays land on, its top just under the boards.
+        auto* slab = floor->AddComponent<BoxCollider>();
+        slab->SetSize({1, 0.1f, 1});
         return floor;
     });
 }
@@ -130,7 +188,8 @@ Template Exit() {
              pad);
         Part(PrimitiveType::Cylinder, "Beacon", exit->transform(), {0, 0.6f, 0}, {0.5f, 2.2f, 0.5f},
              beam);
-        MinimapIcon(exit->transform(), Color::FromBytes(60, 220, 120), 0.9f);
+        MinimapIcon(exit->transform(), Color::FromBytes(60, 220, 120), 0.9f,
+                    SurfaceTextures::MinimapSymbol::Exit);
         return exit;
     });
 }
@@ -150,17 +209,17 @@ Template LooseItem() {
     });
 }
 
-Template Chest() {
+Template Chest(std::string lootTable) {
     static const auto body = Shared(Color::FromBytes(122, 74, 38));
     static const auto metal = Shared(Color::FromBytes(212, 175, 55));
-    return Template("Chest", [](Transform* parent) {
+    return Template("Chest", [lootTable](Transform* parent) {
         auto* chest = GameObject::Create("Chest", parent);
         chest->tag = "Chest";
         // Tall enough for the step ray at 0.1 above the floor to stop at it, like at a wall.
         auto* box = chest->AddComponent<BoxCollider>();
         box->SetCenter({0, -0.1f, 0});
         box->SetSize({0.7f, 0.8f, 0.5f});
-        AddChest(chest, "MazeChest", 1, 4);
+        AddChest(chest, lootTable.c_str(), 1, 4);
         Part(PrimitiveType::Cube, "Body", chest->transform(), {0, -0.3f, 0}, {0.7f, 0.4f, 0.5f},
              body);
         Part(PrimitiveType::Cube, "Lid", chest->transform(), {0, -0.06f, 0}, {0.72f, 0.1f, 0.52f},
@@ -168,7 +227,8 @@ Template Chest() {
         // The lock faces forward: the chest's open side.
         Part(PrimitiveType::Cube, "Lock", chest->transform(), {0, -0.15f, 0.26f},
              {0.1f, 0.12f, 0.04f}, metal);
-        MinimapIcon(chest->transform(), Color::FromBytes(212, 175, 55), 0.45f);
+        MinimapIcon(chest->transform(), Color::FromBytes(212, 175, 55), 0.6f,
+                    SurfaceTextures::MinimapSymbol::Chest);
         return chest;
     });
 }
@@ -212,7 +272,8 @@ Template SafeBox(const std::string& password) {
         ChestController* chest = AddChest(safe, "SafeBox", 2, 3);
         chest->isSafeBox = true;
         chest->safeBoxPassword = password;
-        MinimapIcon(safe->transform(), Color::FromBytes(150, 200, 255), 0.45f);
+        MinimapIcon(safe->transform(), Color::FromBytes(150, 200, 255), 0.6f,
+                    SurfaceTextures::MinimapSymbol::Chest);
         return safe;
     });
 }
@@ -265,7 +326,8 @@ Template Door() {
         MeshRenderer* leaf = Part(PrimitiveType::Cube, "Leaf", hinge->transform(), {0.45f, 0.2f, 0},
                                   {0.9f, 1.4f, 0.08f}, wood);
         leaf->gameObject()->tag = "Door";
-        leaf->gameObject()->AddComponent<BoxCollider>();
+        // Deeper than the leaf, so that the use ray reaches it from the cells on both sides.
+        leaf->gameObject()->AddComponent<BoxCollider>()->SetSize({1, 1, 0.5f / 0.08f});
         auto* controller = door->AddComponent<DoorController>();
         controller->doorToRotate = hinge->transform();
         return door;

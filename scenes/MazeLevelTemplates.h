@@ -9,6 +9,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "scenes/SurfaceTextures.h"
 
 namespace satchel {
 
@@ -27,14 +28,20 @@ std::shared_ptr<Material> Shared(Color color, Shading shading = Shading::Lit);
 /// A built-in shape as a part of a model, placed and sized within its parent.
 MeshRenderer* Part(PrimitiveType type, const char* name, Transform* parent, Vec3 localPosition,
                    Vec3 localScale, const std::shared_ptr<Material>& material);
-/// A flat icon above the walls, seen only from the minimap camera.
-void MinimapIcon(Transform* parent, Color color, float size);
+/// A flat icon above the walls, seen only from the minimap camera, showing a symbol on a
+/// badge of its colour the same way up whatever its parent's heading.
+void MinimapIcon(Transform* parent, Color color, float size,
+                 SurfaceTextures::MinimapSymbol symbol = SurfaceTextures::MinimapSymbol::Plain);
 
 /// A stone block one cell across with a collider; drawn taller than a cell for a first-person view.
 Template Wall();
+/// The same block in plaster over a wooden skirting board, for the walls of rooms.
+Template PlasterWall();
 /// A floor tile ten units across at scale 1, drawn only: the level lays the thin colliders
 /// the cliff rays land on.
 Template Floor();
+/// Wooden floorboards one cell across at scale 1, with the slab the cliff rays land on.
+Template WoodFloor();
 /// The glowing pad the player arrives on.
 Template Entrance();
 /// The extraction point: a beacon of light over a pad, tagged "SceneTrigger".
@@ -42,8 +49,8 @@ Template Exit();
 /// A loose supply crate.
 Template LooseItem();
 /// A chest facing its open side, tagged "Chest": it blocks a step like a wall and is used
-/// from the neighbouring cell.
-Template Chest();
+/// from the neighbouring cell. Its loot is drawn from the named table.
+Template Chest(std::string lootTable = "MazeChest");
 /// A steel safe box with a keypad on its front, tagged "Chest", opened with this six-digit
 /// password.
 Template SafeBox(const std::string& password);
@@ -52,7 +59,8 @@ Template CodeNote(const std::string& code);
 /// What a dead enemy leaves on the floor, tagged "deadbody_chest": walked onto and looted
 /// from above.
 Template Body();
-/// A wooden door in a stone frame, one cell wide, that swings open about its hinge when used.
+/// A wooden door in a stone frame, one cell wide, that swings open about its hinge when used;
+/// the use ray reaches it from either neighbouring cell.
 Template Door();
 /// A small flat marker for shown paths.
 Template PathMarker();

@@ -9,6 +9,7 @@
 #include "engine/render/ScreenArea.h"
 #include "engine/ui/Button.h"
 #include "scenes/ContainerPanelsBuilder.h"
+#include "scenes/DialogueBoxBuilder.h"
 #include "scenes/InventoryHandBuilder.h"
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/PlayerCanvasBuilder.h"
@@ -21,7 +22,7 @@
 #include "src/inventory/InventoryItemTemplate.h"
 #include "src/inventory/ItemGrid.h"
 #include "src/inventory/StartingLoadout.h"
-#include "src/maze/UnifiedMazeGenerator.h"
+#include "src/maze/BaseMazeGenerator.h"
 #include "src/player/PlayerController.h"
 #include "src/player/WeaponUI.h"
 #include "src/props/TopDownFollow.h"
@@ -149,6 +150,18 @@ void AddLoadout(Transform* canvas, const PlayerCanvasParts& parts) {
     loadout->itemDatabase = &GameContent::Items().database;
     loadout->grids = {parts.weaponSlot, parts.chestRig, parts.pack};
     loadout->entries = GameContent::Loadout();
+    // The scene's automatic save ran before the items arrived; a new game is saved with them.
+    loadout->onPlaced = [] {
+        if (SaveManager* saves = SaveManager::Instance.get()) saves->SaveGame();
+    };
+}
+
+// The player's badge, drawn under the heading arrow: it marks where the player is and, like every
+// minimap icon, keeps the minimap's heading while the arrow turns with the avatar.
+void BuildPlayerBadge(Transform* avatar) {
+    auto* badge = GameObject::Create("MinimapPlayerBadge", avatar);
+    MazeLevelTemplates::MinimapIcon(badge->transform(), Color::FromBytes(60, 120, 230), 0.95f,
+                                    SurfaceTextures::MinimapSymbol::Player);
 }
 
 void BuildAvatar() {
@@ -157,11 +170,13 @@ void BuildAvatar() {
     avatar->AddComponent<BoxCollider>()->SetSize({0.4f, 1.0f, 0.4f});
     BuildEyeCamera(avatar->transform());
     BuildHeadingArrow(avatar->transform());
+    BuildPlayerBadge(avatar->transform());
     auto* controller = avatar->AddComponent<PlayerController>();
     GameObject* minimap = BuildMinimap(avatar->transform());
     DontDestroyOnLoad(minimap);
     controller->miniMapObject = minimap;
-    controller->scenesToShowMinimap = std::vector<std::string>{"Expedition01"};
+    controller->scenesToShowMinimap =
+        std::vector<std::string>{"Expedition01", "Expedition02", "NewManTeach"};
     PlayerCanvasParts parts = BuildPlayerCanvas();
     BuildContainerPanels(parts);
     WireInterface(*controller, parts);
@@ -169,6 +184,7 @@ void BuildAvatar() {
     BuildRunInterface(*controller, parts);
     // A continued run gets its backpack from the save, not the new game's loadout.
     if (!SaveManager::isLoadRequested) AddLoadout(parts.canvas->transform(), parts);
+    BuildDialogueBox();
 }
 
 }  // namespace
@@ -181,13 +197,14 @@ PlayerController* BuildPersistentBundle() {
     return FindObjectOfType<PlayerController>(true);
 }
 
-void KeepMinimapOver(const PlayerController& player, const UnifiedMazeGenerator& maze) {
+void KeepMinimapOver(const PlayerController& player, const BaseMazeGenerator& maze,
+                     Vec2Int lastCell, float cellSize) {
     if (!player.miniMapObject) return;
     auto* view = player.miniMapObject->GetComponentInChildren<TopDownFollow>(true);
     if (!view) return;
     Vec3 low = maze.GridToWorldPosition({0, 0});
-    Vec3 high = maze.GridToWorldPosition({maze.width - 1, maze.height - 1});
-    float half = maze.cellSize * 0.5f;
+    Vec3 high = maze.GridToWorldPosition(lastCell);
+    float half = cellSize * 0.5f;
     view->bounds =
         Rect{low.x - half, low.z - half, high.x - low.x + 2 * half, high.z - low.z + 2 * half};
 }

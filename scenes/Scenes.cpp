@@ -4,7 +4,10 @@
 #include "scenes/BaseHomeScene.h"
 #include "scenes/DayPastScene.h"
 #include "scenes/DemonstrationScene.h"
+#include "scenes/DrivingScene.h"
 #include "scenes/Expedition01Scene.h"
+#include "scenes/Expedition02Scene.h"
+#include "scenes/NewManTeachScene.h"
 #include "scenes/TrueMainMenuScene.h"
 
 namespace satchel {
@@ -15,6 +18,9 @@ void RegisterScenes() {
     SceneManager::Register("DayPastScene", BuildDayPastScene);
     SceneManager::Register("Demonstration", BuildDemonstrationScene);
     SceneManager::Register("Expedition01", BuildExpedition01Scene);
+    SceneManager::Register("DrivingScene", BuildDrivingScene);
+    SceneManager::Register("NewManTeach", BuildNewManTeachScene);
+    SceneManager::Register("Expedition02", BuildExpedition02Scene);
 }
 
 const char* FirstSceneName() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 
 #include "engine/render/Texture.h"
@@ -79,6 +80,33 @@ bool InDigit(char digit, int x, int y, int w, int h, int t) {
     return false;
 }
 
+// Whether a point of a badge 128 pixels across (y down) belongs to the symbol.
+bool SymbolCovers(MinimapSymbol symbol, int x, int y) {
+    auto inside = [x, y](int left, int top, int right, int bottom) {
+        return x >= left && x < right && y >= top && y < bottom;
+    };
+    switch (symbol) {
+        case MinimapSymbol::Chest:
+            // A lid over a body, with a lock in the middle of the seam.
+            return inside(28, 40, 100, 56) || inside(28, 62, 100, 96) || inside(56, 50, 72, 72);
+        case MinimapSymbol::Exit: {
+            // An arrow pointing up, out of a bar: the way out.
+            int fromMiddle = std::abs(x - 64);
+            bool head = y >= 22 && y < 62 && fromMiddle <= (y - 22);
+            return head || inside(54, 60, 74, 92) || inside(30, 96, 98, 108);
+        }
+        case MinimapSymbol::Player: {
+            int dx = x - 64;
+            int dy = y - 64;
+            int distance = dx * dx + dy * dy;
+            return distance < 26 * 26 && distance > 16 * 16;  // a ring
+        }
+        case MinimapSymbol::Plain:
+            break;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> CodeNote(std::string_view digits) {
@@ -131,6 +159,51 @@ std::shared_ptr<Texture> Flagstones() {
         float stone = 0.8f + 0.12f * Noise(x / kStone, y / kStone, 4);
         float wear = 0.1f * Noise(x / 3, y / 3, 5) + 0.06f * Noise(x, y, 6);
         return stone + wear - (edge < 5 ? 0.06f : 0.0f);
+    });
+    return texture;
+}
+
+std::shared_ptr<Texture> MinimapBadge(MinimapSymbol symbol) {
+    static std::array<std::shared_ptr<Texture>, 4> badges;
+    auto& badge = badges[static_cast<size_t>(symbol)];
+    if (!badge)
+        badge = Paint([symbol](int x, int y) {
+            if (EdgeDistance(x, y, kSize, kSize) < 8) return 0.45f;
+            return SymbolCovers(symbol, x, y) ? 0.12f : 1.0f;
+        });
+    return badge;
+}
+
+std::shared_ptr<Texture> Tread() {
+    static const auto texture = Paint([](int x, int y) {
+        // Chevron bars across the strip, eight to a picture, with a little grit.
+        int bar = (x + std::abs(y - kSize / 2) / 2) % (kSize / 8);
+        float grit = Noise(x / 4, y / 4, 21) * 0.12f;
+        return (bar < kSize / 20 ? 0.25f : 0.85f) + grit;
+    });
+    return texture;
+}
+
+std::shared_ptr<Texture> Plaster() {
+    static const auto texture = Paint([](int x, int y) {
+        float trowel = 0.06f * Noise(x / 16, y / 8, 9) + 0.04f * Noise(x / 4, y / 4, 10);
+        float speck = Noise(x, y, 11) > 0.97f ? -0.08f : 0.03f * Noise(x, y, 12);
+        return 0.86f + trowel + speck;
+    });
+    return texture;
+}
+
+std::shared_ptr<Texture> WoodPlanks() {
+    static const auto texture = Paint([](int x, int y) {
+        constexpr int kBoard = 32;
+        constexpr int kLength = 128;
+        int board = x / kBoard;
+        // Joints at the board's ends, staggered from board to board.
+        int along = (y + board * 48) % kLength;
+        if (x % kBoard < 2 || along < 2) return 0.3f;
+        float tone = 0.72f + 0.16f * Noise(board, (y + board * 48) / kLength, 13);
+        float grain = 0.1f * Noise(x / 2, y / 12, 14) + 0.05f * Noise(x, y / 3, 15);
+        return tone + grain;
     });
     return texture;
 }

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "scenes/DemonstrationScene.h"
+#include "scenes/DrivingScene.h"
 #include "scenes/RunManagers.h"
 #include "src/game/MainMenuController.h"
 #include "src/game/SceneJUMP.h"
@@ -69,7 +69,7 @@ void BuildMenuCard() {
 
 void BuildTrueMainMenuScene() {
     BuildRunManagers();
-    BuildMazeBackdrop();
+    BuildDrivingScene();
     BuildMenuCard();
 }
 

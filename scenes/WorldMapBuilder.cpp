@@ -9,6 +9,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/CastMapBuilder.h"
 #include "src/base/ExplorationTrigger.h"
 #include "src/game/WidgetKit.h"
 
@@ -42,8 +43,11 @@ const std::array<Destination, 2> kDestinations{{
      false,
      {0.3f, 0.3f}},
     {"Expedition02",
-     "深山矿洞",
-     "<b>深山矿洞</b>\n废弃矿井的深处，藏着最值钱的东西，也藏着最危险的怪物。\n"
+     "矿区宿舍",
+     "<b>矿区宿舍</"
+     "b>"
+     "\n山里矿井旁废弃的宿舍楼，房间一间连着一间，门后的箱子里藏着最值钱的东西，也游荡着最危险的怪"
+     "物。\n"
      "这是高危地图：在这里倒下，背包里的东西会全部丢失。",
      3,
      true,
@@ -99,6 +103,7 @@ void BuildWorldMap(RectTransform* frame) {
     for (const Destination& place : kDestinations) {
         if (SceneManager::IsRegistered(place.scene)) BuildMarker(picture->transform(), place);
     }
+    AddCastToMap(frame, picture);
     EdgeRim(frame, 2 * UiTheme::rimWidth, UiTheme::rim);
 }
 

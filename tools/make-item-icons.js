@@ -199,4 +199,7 @@ function main() {
   process.exit(failed ? 1 : 0);
 }
 
-main();
+// The portraits reuse the shapes, the rasteriser and the PNG writer.
+module.exports = { rect, circle, ellipse, line, ring, poly, flat, render, encodePng };
+
+if (require.main === module) main();

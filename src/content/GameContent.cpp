@@ -4,7 +4,9 @@
 #include "src/content/ItemCatalogueLoader.h"
 #include "src/content/LoadoutLoader.h"
 #include "src/content/LootTableLoader.h"
+#include "src/content/PortraitTableLoader.h"
 #include "src/content/QuestPoolLoader.h"
+#include "src/content/ScheduleLoader.h"
 #include "src/content/StoryCheck.h"
 #include "src/player/WeaponModelLibrary.h"
 
@@ -30,6 +32,16 @@ LootTableLibrary& LoadedLootTables() {
 std::vector<std::shared_ptr<const StoryAsset>>& LoadedStories() {
     static std::vector<std::shared_ptr<const StoryAsset>> stories;
     return stories;
+}
+
+std::vector<AllExpressions>& LoadedPortraits() {
+    static std::vector<AllExpressions> portraits;
+    return portraits;
+}
+
+std::shared_ptr<NPCScheduleConfig>& LoadedSchedule() {
+    static std::shared_ptr<NPCScheduleConfig> schedule = std::make_shared<NPCScheduleConfig>();
+    return schedule;
 }
 
 QuestPools& LoadedQuests() {
@@ -60,6 +72,13 @@ void GameContent::Load(const std::filesystem::path& assetsFolder,
     LoadedStories().clear();
     for (StoryAsset& story : StoryCheck::Run(assetsFolder / "stories", problems))
         LoadedStories().push_back(std::make_shared<const StoryAsset>(std::move(story)));
+    auto picture = [&pictures](std::string_view path) { return pictures.Problem(path); };
+    std::filesystem::path portraitFile = assetsFolder / "portraits.json";
+    LoadedPortraits() =
+        PortraitTableLoader(picture).Load(portraitFile, portraitFile.string(), problems);
+    std::filesystem::path scheduleFile = assetsFolder / "schedule.json";
+    LoadedSchedule() = ScheduleLoader(&GameContent::Story, picture)
+                           .Load(scheduleFile, scheduleFile.string(), problems);
 }
 
 const ItemCatalogue& GameContent::Items() {
@@ -79,6 +98,14 @@ std::shared_ptr<const StoryAsset> GameContent::Story(const std::string& name) {
         if (story->name == name) return story;
     }
     return nullptr;
+}
+
+const std::vector<AllExpressions>& GameContent::Portraits() {
+    return LoadedPortraits();
+}
+
+std::shared_ptr<NPCScheduleConfig> GameContent::Schedule() {
+    return LoadedSchedule();
 }
 
 const QuestPools& GameContent::Quests() {

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "src/base/NPCScheduleConfig.h"
 #include "src/content/ItemCatalogue.h"
 #include "src/content/LootTableLibrary.h"
 #include "src/content/QuestPools.h"
+#include "src/dialogue/AllExpressions.h"
 #include "src/dialogue/StoryAsset.h"
 #include "src/inventory/LoadoutEntry.h"
 
@@ -33,6 +35,10 @@ public:
     static std::shared_ptr<const StoryAsset> Story(const std::string& name);
     /// The quest pools of the last Load, every requirement an item some loot table yields.
     static const QuestPools& Quests();
+    /// The portrait table of conversations from the last Load.
+    static const std::vector<AllExpressions>& Portraits();
+    /// The schedule of characters on duty from the last Load, its stories resolved.
+    static std::shared_ptr<NPCScheduleConfig> Schedule();
 };
 
 }  // namespace satchel

@@ -14,8 +14,7 @@ namespace satchel {
 class DialogueHook : public Component {
 public:
     /// Opens the dialogue box with the story.
-    virtual void TriggerDuiHuaKuangDaKaiHeGeiTEXT(
-        const std::shared_ptr<const StoryAsset>& inkJSON) = 0;
+    virtual void TriggerDuiHuaKuangDaKaiHeGeiTEXT(const StoryAssetRef& inkJSON) = 0;
 };
 
 }  // namespace satchel

@@ -1,6 +1,7 @@
 #pragma once
 // A compiled conversation as content: its name and the JSON the story runtime plays.
 
+#include <memory>
 #include <string>
 
 namespace satchel {
@@ -12,5 +13,8 @@ struct StoryAsset {
     /// The compiled story (ink JSON).
     std::string json;
 };
+
+/// Stories are shared by every holder (schedules, triggers, monsters, the presenter).
+using StoryAssetRef = std::shared_ptr<const StoryAsset>;
 
 }  // namespace satchel

@@ -134,7 +134,7 @@ void MainMenuController::NewGame() {
         else
             Log::Info("已删除旧存档，开始新游戏。");
     }
-    SceneManager::LoadScene(SceneJUMP::NewGameSceneName());
+    SceneManager::LoadScene(SceneJUMP::TeachSceneName);
 }
 
 void MainMenuController::LoadGame() {

@@ -6,20 +6,8 @@
 
 namespace satchel {
 
-namespace {
-
-constexpr const char* HomeBaseScene = "BaseHomeAndWorldMap";
-
-}  // namespace
-
-std::string SceneJUMP::NewGameSceneName() {
-    if (SceneManager::IsRegistered(TeachSceneName)) return TeachSceneName;
-    Log::Info("[SceneJUMP] 新手教程尚未加入游戏，新游戏从基地第 1 天开始。");
-    return HomeBaseScene;
-}
-
 void SceneJUMP::JUMPscene_TeachScene() {
-    SceneManager::LoadScene(NewGameSceneName());
+    SceneManager::LoadScene(TeachSceneName);
 }
 
 void SceneJUMP::JUMPscene_Main() {

@@ -1,8 +1,6 @@
 #pragma once
 // The main menu's scene buttons: the tutorial, back to the menu, quit.
 
-#include <string>
-
 #include "engine/core/Component.h"
 
 namespace satchel {
@@ -14,10 +12,6 @@ public:
     static constexpr const char* TeachSceneName = "NewManTeach";
     /// The main menu.
     static constexpr const char* MainMenuSceneName = "TrueMainMenu";
-
-    /// The scene a new game starts in: the tutorial, or the home base on day 1 while the
-    /// game has no tutorial yet (said in one line).
-    static std::string NewGameSceneName();
 
     /// Starts the tutorial.
     void JUMPscene_TeachScene();

@@ -1,10 +1,8 @@
 #include "src/maze/UnifiedMazeGenerator.h"
 
 #include <algorithm>
-#include <deque>
 #include <limits>
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -13,8 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "src/maze/GridPathSearch.h"
 #include "src/maze/LevelPopulator.h"
 
 namespace satchel {
@@ -77,10 +74,6 @@ bool UnifiedMazeGenerator::IsInsideInterior(Vec2Int p) const {
     return p.x > 0 && p.x < width + 1 && p.y > 0 && p.y < height + 1;
 }
 
-bool UnifiedMazeGenerator::IsOpen(Vec2Int p) const {
-    return mazeGrid.Contains(p) && mazeGrid[p] != CellType::Wall;
-}
-
 // Depth-first carving over the lattice two cells apart: a popped cell opens all of its
 // closed lattice neighbours at once, in the order of one shared, reshuffled list.
 void UnifiedMazeGenerator::CarveFrom(Vec2Int start, Directions directions) {
@@ -136,30 +129,7 @@ void UnifiedMazeGenerator::SetEntranceAndExitGrid() {
 // ---- paths ----
 
 std::optional<std::vector<Vec2Int>> UnifiedMazeGenerator::SearchPath(Vec2Int start) const {
-    if (mazeGrid.empty()) return std::nullopt;
-    std::unordered_map<Vec2Int, Vec2Int, Vec2IntHash> cameFrom{{start, start}};
-    std::deque<Vec2Int> queue{start};
-    bool reached = false;
-    while (!queue.empty()) {
-        Vec2Int cell = queue.front();
-        queue.pop_front();
-        if (cell == exit) {
-            reached = true;
-            break;
-        }
-        for (Vec2Int d : kNeighbourOrder) {
-            Vec2Int next = cell + d;
-            if (!IsOpen(next) || cameFrom.count(next)) continue;
-            cameFrom[next] = cell;
-            queue.push_back(next);
-        }
-    }
-    if (!reached) return std::nullopt;
-    std::vector<Vec2Int> path;
-    for (Vec2Int cell = exit; cell != start; cell = cameFrom[cell]) path.push_back(cell);
-    path.push_back(start);
-    std::reverse(path.begin(), path.end());
-    return path;
+    return FindGridPath(mazeGrid, start, exit);
 }
 
 bool UnifiedMazeGenerator::FindSolutionPath() {
@@ -268,11 +238,7 @@ void UnifiedMazeGenerator::PlaceEnd(const Template& end, Vec3 position) {
 
 GameObject* UnifiedMazeGenerator::PlaceMarker(const Template& marker, Vec2Int cell,
                                               float markerHeight, Color color) {
-    Vec3 p = GridToWorldPosition(cell);
-    GameObject* placed =
-        Instantiate(marker, {p.x, markerHeight, p.z}, Quat::identity(), transform());
-    if (auto* renderer = placed->GetComponent<MeshRenderer>()) renderer->material().color = color;
-    return placed;
+    return LevelPopulator(*this, mazeGrid).PlaceMarker(marker, cell, markerHeight, color);
 }
 
 void UnifiedMazeGenerator::VisualizeSolutionPath() {

@@ -102,7 +102,6 @@ private:
     bool IsInsideInterior(Vec2Int p) const;
     /// World position of cell (0, 0): the grid is centred on the world origin.
     Vec3 CellZeroPosition() const;
-    bool IsOpen(Vec2Int p) const;
     void RenderMaze();
     void LayFloorColliders();
     void VisualizeSolutionPath();

@@ -18,7 +18,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/containers/ChestController.h"
 #include "src/containers/PlayerChestUIManager.h"
-#include "src/dialogue/StoryPreview.h"
+#include "src/dialogue/InkDialogueManager.h"
 #include "src/game/PanelStack.h"
 #include "src/game/PlayerStats.h"
 #include "src/game/SceneTrigger.h"
@@ -37,6 +37,7 @@ namespace satchel {
 namespace {
 
 constexpr const char* kHomeBaseScene = "BaseHomeAndWorldMap";
+constexpr const char* kDialogueBoxName = "Ink Dialogue Manager";
 constexpr float kArrivalTolerance = 0.01f;
 constexpr float kShotRange = 100.0f;
 constexpr float kTrailSeconds = 0.5f;
@@ -130,6 +131,7 @@ void PlayerController::FaceTheWayOut() {
 
 void PlayerController::OnSceneLoaded(const Scene& scene) {
     Log::Info("<color=magenta>新场景 '" + scene.name + "' 加载完成，开始为玩家重新定位。</color>");
+    ConnectDialogueBox(scene.name);
     Tweens::Kill(transform());
     mazeGenerator = FindObjectOfType<BaseMazeGenerator>();
     if (mazeGenerator) {
@@ -142,6 +144,33 @@ void PlayerController::OnSceneLoaded(const Scene& scene) {
         positionInitialized = true;
     }
     ShowInterfaceFor(scene.name);
+}
+
+void PlayerController::ConnectDialogueBox(const std::string& sceneName) {
+    inkDuiHuaKuang = GameObject::FindIncludingInactive(kDialogueBoxName);
+    if (inkDuiHuaKuang) {
+        Log::Info("<color=cyan>[系统自动装载] 已连接新场景 '" + sceneName +
+                  "' 的对话框: " + inkDuiHuaKuang->name + "</color>");
+    } else {
+        Log::Warning("<color=orange>[系统提示] 场景 '" + sceneName + "' 中未发现名为 '" +
+                     kDialogueBoxName +
+                     "' 的对话框物体。如果该场景本就不需要对话功能，请忽略此警告。</color>");
+    }
+}
+
+void PlayerController::TriggerDuiHuaKuangDaKaiHeGeiTEXT(const StoryAssetRef& inkJSON) {
+    if (inkDuiHuaKuang) inkDuiHuaKuang->SetActive(true);
+    auto* presenter = FindObjectOfType<InkDialogueManager>();
+    if (!presenter) {
+        Log::Warning("在场景中找不到 InkDialogueManager 组件！");
+        return;
+    }
+    Log::Info("找到对话管理器，启动怪物对话并准备跳转");
+    presenter->LoadNewStory(inkJSON);
+}
+
+bool PlayerController::InConversation() const {
+    return inkDuiHuaKuang && inkDuiHuaKuang->activeInHierarchy();
 }
 
 bool PlayerController::AtHome() const {
@@ -175,14 +204,6 @@ void PlayerController::ShowInterfaceFor(const std::string& sceneName) {
 }
 
 // ---- use ----
-
-// The dialogue box and its presenter are not built into the scenes yet; until they are, the
-// conversation is told in the log up to its first choice, so what a monster says is on record.
-void PlayerController::TriggerDuiHuaKuangDaKaiHeGeiTEXT(
-    const std::shared_ptr<const StoryAsset>& inkJSON) {
-    Log::Warning("在场景中找不到 InkDialogueManager 组件！");
-    if (inkJSON) StoryPreview::LogOpening(*inkJSON);
-}
 
 void PlayerController::Use() {
     if (playerChestUIManager && playerChestUIManager->IsInterfaceOpen()) {
@@ -411,6 +432,7 @@ void PlayerController::Update() {
     if (weaponAnimator && weaponAnimator->hasController())
         weaponAnimator->SetBool("isMoving", !AtRest());
     UpdateWeaponDisplay();
+    if (InConversation()) return;
     HandleKeyboard();
     HandleActionKeys();
 }

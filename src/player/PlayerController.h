@@ -69,6 +69,8 @@ public:
     Ref<GameObject> packageCloseButton;
     Ref<GameObject> miniMapObject;
     std::optional<std::vector<std::string>> scenesToShowMinimap;
+    /// The scene's dialogue box object ("Ink Dialogue Manager"), found on arrival.
+    Ref<GameObject> inkDuiHuaKuang;
 
     // ---- actions and panels ----
     /// Acts on what is straight ahead (the use action).
@@ -125,13 +127,14 @@ public:
     Routine InitializePosition();
     /// Reconnects the avatar to a newly loaded scene.
     void OnSceneLoaded(const Scene& scene);
-    /// Opens a conversation with the story (for now told in the log; see the definition).
-    void TriggerDuiHuaKuangDaKaiHeGeiTEXT(
-        const std::shared_ptr<const StoryAsset>& inkJSON) override;
+    /// Opens a conversation: shows the dialogue box and starts the story in its presenter.
+    void TriggerDuiHuaKuangDaKaiHeGeiTEXT(const StoryAssetRef& inkJSON) override;
 
     /// The use action: closes an open chest window, or acts on the scene trigger, door or
     /// chest straight ahead, or else on a body lying underfoot.
     void Use();
+    /// True while the dialogue box is open; the keys then belong to the conversation.
+    bool InConversation() const;
     /// Puts every backpack item and the held weapon back where its grid says it lies.
     void ForceRefreshPlayerInventory();
     /// Puts the items of one grid back where the grid says they lie, turned as they are.
@@ -178,6 +181,7 @@ private:
     bool AtHome() const;
     void MovePlayer();
     void ShowInterfaceFor(const std::string& sceneName);
+    void ConnectDialogueBox(const std::string& sceneName);
     void ConnectChestWindow();
     std::optional<RaycastHit> UseRay(Vec3 origin, Vec3 direction, float length) const;
     bool UseAhead(Collider& hit);

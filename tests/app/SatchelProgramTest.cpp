@@ -66,8 +66,8 @@ protected:
 };
 
 TEST_F(SatchelProgramTest, EveryScenePaintsARealPictureHeadless) {
-    for (const char* scene :
-         {"TrueMainMenu", "BaseHomeAndWorldMap", "DayPastScene", "Demonstration", "Expedition01"}) {
+    for (const char* scene : {"TrueMainMenu", "BaseHomeAndWorldMap", "DayPastScene",
+                              "Demonstration", "Expedition01", "Expedition02"}) {
         fs::path picture = folder / (std::string(scene) + ".png");
         ProgramRun run = Satchel(std::string("--headless --frames 30 --scene ") + scene +
                                  " --screenshot " + picture.string());
@@ -188,7 +188,7 @@ TEST_F(SatchelProgramTest, AnInputScriptClicksTakesScreenshotsAndQuits) {
         << "wait 0.2\nclick NewGameButton\nframes 2\nscreenshot " << shot.string() << "\nquit\n";
     ProgramRun run = Satchel("--headless --input " + (folder / "script.txt").string());
     ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_NE(run.errors.find("新游戏从基地第 1 天开始"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("进入 NewManTeach"), std::string::npos) << run.errors;
     if (run.errors.find("rendering is off") == std::string::npos) {
         EXPECT_TRUE(fs::exists(shot));
     }

@@ -16,8 +16,10 @@
 #include "src/containers/SafeBoxPasswordManager.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/ItemGrid.h"
+#include "src/maze/UnifiedMazeGenerator.h"
 #include "src/monsters/EnemyHealth.h"
 #include "src/monsters/MonsterController.h"
+#include "src/player/MineTriggerDuiHuaKuang.h"
 #include "tests/scenes/MazeWalker.h"
 #include "tests/scenes/ShippedGame.h"
 
@@ -44,8 +46,11 @@ protected:
         // The walks here are about looting: the map's monsters would block or end them.
         for (MonsterController* monster : FindObjectsOfType<MonsterController>())
             DestroyImmediate(monster->gameObject());
+        // Nor should the plates that force a conversation on the way.
+        for (MineTriggerDuiHuaKuang* mine : FindObjectsOfType<MineTriggerDuiHuaKuang>())
+            DestroyImmediate(mine->gameObject());
         runner.Step(3);
-        walker = std::make_unique<MazeWalker>(runner, *player, *maze);
+        walker = std::make_unique<MazeWalker>(runner, *player, *maze, maze->mazeGrid);
     }
     /// The first chest of the kind that the level holds.
     ChestController* Find(bool safeBox) const {

@@ -9,9 +9,11 @@
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "scenes/MonsterTemplates.h"
 #include "scenes/Scenes.h"
 #include "src/content/GameContent.h"
+#include "src/dialogue/InkDialogueManager.h"
 #include "src/game/PlayerStats.h"
 #include "src/game/PlayerUIManager.h"
 #include "src/maze/UnifiedMazeGenerator.h"
@@ -65,7 +67,12 @@ TEST_F(Expedition01MonstersTest, TheLostMinerStopsAndTellsItsStory) {
     auto* miner = FaceToFace(MonsterTemplates::LostMiner())->GetComponent<MonsterController>();
     ASSERT_TRUE(runner.RunUntil([&] { return miner->isPlayerDetected; }, 3.0f));
     EXPECT_TRUE(Log::Contains("Triggering dialogue for player: lost_miner"));
-    EXPECT_TRUE(Log::Contains("[对话] lost_miner: 站住……别开枪！我不是怪物。"));
+    ASSERT_TRUE(player->InConversation());
+    runner.RunFor(0.6f);  // the line types in half a second
+    auto* presenter = FindObjectOfType<InkDialogueManager>();
+    ASSERT_NE(presenter, nullptr);
+    EXPECT_EQ(presenter->dialogueBoxText->gameObject()->GetComponent<Text>()->text(),
+              "站住……别开枪！我不是怪物。");
     EXPECT_EQ(PlayerStats::Instance->CurrentHealth(), PlayerStats::Instance->MaxHealth());
 }
 

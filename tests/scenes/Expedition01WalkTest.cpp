@@ -2,43 +2,40 @@
 
 #include <cmath>
 
-#include "engine/core/HeadlessRunner.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
+#include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "src/maze/UnifiedMazeGenerator.h"
 #include "src/monsters/MonsterController.h"
+#include "src/player/MineTriggerDuiHuaKuang.h"
 #include "src/player/PlayerController.h"
-#include "tests/scenes/ShippedGame.h"
+#include "tests/scenes/ExpeditionFixture.h"
 
 namespace satchel {
 namespace {
 
-// The first expedition map, loaded with the shipped content, the avatar placed.
-class Expedition01WalkTest : public ::testing::Test {
+// The first expedition map, the avatar placed.
+class Expedition01WalkTest : public testing::ExpeditionFixture<UnifiedMazeGenerator> {
 protected:
-    void SetUp() override {
-        StartWithShippedContent();
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(SceneManager::LoadSceneNow("Expedition01"));
-        EventSystem::Get();
-        player = FindObjectOfType<PlayerController>();
-        maze = FindObjectOfType<UnifiedMazeGenerator>();
-        ASSERT_TRUE(runner.RunUntil([&] { return player->positionInitialized; }, 2.0f));
+    void SetUp() override { Enter("Expedition01"); }
+    // Reads a forced conversation to its end as a player would: Return for each line, the
+    // first choice where there are choices.
+    void FinishConversation() {
+        for (int presses = 0; player->InConversation() && presses < 40; ++presses) {
+            if (GameObject* choice = GameObject::Find("Choice Button")) {
+                choice->GetComponent<Button>()->Press();
+            } else {
+                Input::PressKey(Key::Return);
+                runner.Step();
+                Input::ReleaseKey(Key::Return);
+            }
+            runner.RunFor(0.1f);
+        }
+        ASSERT_TRUE(runner.RunUntil([&] { return !player->InConversation(); }, 2.0f));
     }
-    Vec2Int Cell() const { return maze->WorldToGridPosition(player->transform()->position()); }
-    void Settle() {
-        ASSERT_TRUE(runner.RunUntil([&] { return player->AtRest(); }, 1.0f));
-    }
-
-    HeadlessRunner runner;
-    PlayerController* player = nullptr;
-    UnifiedMazeGenerator* maze = nullptr;
 };
 
 // The key for a step along the grid while the avatar faces `yaw` degrees.
@@ -59,13 +56,14 @@ TEST_F(Expedition01WalkTest, APlayerWalksFromTheEntranceToTheExtractionPointWith
     ASSERT_EQ(Cell(), path[1]);
     const float yaw = player->targetRotation.y;
     for (size_t i = 2; i + 1 < path.size(); ++i) {
-        Key key = KeyFor(path[i] - path[i - 1], yaw);
-        Input::PressKey(key);
-        runner.Step();
-        Input::ReleaseKey(key);
-        Settle();
+        Press(KeyFor(path[i] - path[i - 1], yaw));
         ASSERT_EQ(Cell(), path[i]) << "step " << i;
+        runner.Step(2);  // a plate underfoot fires in the next fixed step
+        if (player->InConversation()) FinishConversation();
     }
+    // The plates on the way forced their conversations, each once.
+    EXPECT_EQ(Log::Count("地雷被触发，强制启动对话！"), 2);
+    EXPECT_EQ(FindObjectsOfType<MineTriggerDuiHuaKuang>().size(), 0u);
     Vec2Int last = path.back() - path[path.size() - 2];
     auto ahead =
         Physics::Raycast(player->transform()->position() + Vec3{0, 0.1f, 0},

@@ -20,6 +20,9 @@ TEST(MazeLevelTemplatesTest, APlacedDoorSwingsOpenAndClearsTheWay) {
     EXPECT_EQ(blocked->collider->gameObject()->tag, "Door");
     auto* controller = blocked->collider->gameObject()->GetComponentInParent<DoorController>();
     ASSERT_EQ(controller, door->GetComponent<DoorController>());
+    // The player's use ray (0.8 long) reaches the leaf from the cells on both sides.
+    EXPECT_TRUE(Physics::Raycast({0, 0.01f, 0}, Vec3::forward(), 0.8f));
+    EXPECT_TRUE(Physics::Raycast({0, 0.01f, 2}, Vec3::back(), 0.8f));
     controller->OpenDoor();
     runner.RunFor(1.2f);
     EXPECT_TRUE(controller->isOpen);

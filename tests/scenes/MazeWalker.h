@@ -7,22 +7,28 @@
 #include <vector>
 
 #include "engine/core/HeadlessRunner.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "src/maze/UnifiedMazeGenerator.h"
+#include "src/maze/BaseMazeGenerator.h"
+#include "src/maze/DoorController.h"
+#include "src/maze/Grid2D.h"
+#include "src/maze/MazeCell.h"
 #include "src/player/PlayerController.h"
 
 namespace satchel {
 
-/// Finds ways between cells of the maze that nothing stands on, and steps and turns the
-/// avatar along them with the movement keys.
+/// Finds ways between cells of the level that nothing but closed doors stands on, and steps
+/// and turns the avatar along them with the movement keys, opening doors with the use key.
 class MazeWalker {
 public:
-    MazeWalker(HeadlessRunner& runner, PlayerController& player, UnifiedMazeGenerator& maze)
-        : runner_(runner), player_(player), maze_(maze) {}
+    MazeWalker(HeadlessRunner& runner, PlayerController& player, const BaseMazeGenerator& maze,
+               const Grid2D<MazeCell>& grid)
+        : runner_(runner), player_(player), maze_(maze), grid_(grid) {}
 
     /// The avatar's cell.
     Vec2Int Cell() const { return maze_.WorldToGridPosition(player_.transform()->position()); }
@@ -44,10 +50,17 @@ public:
         std::optional<std::vector<Vec2Int>> way = WayTo(goal);
         if (!way) return false;
         for (Vec2Int cell : *way) {
+            if (DoorOn(cell) && !Open(cell)) return false;
             Tap(StepKey(cell - Cell()));
             if (Cell() != cell) return false;
         }
         return true;
+    }
+    /// The closed door standing on a cell, whose leaf the downward ray meets; none there or
+    /// open (an open leaf stands aside).
+    DoorController* DoorOn(Vec2Int cell) const {
+        auto hit = DownOnto(cell);
+        return hit ? hit->collider->gameObject()->GetComponentInParent<DoorController>() : nullptr;
     }
     /// Turns right until the avatar faces the direction.
     void Face(Vec2Int direction) {
@@ -55,6 +68,18 @@ public:
     }
 
 private:
+    // Faces the door on the neighbouring cell, uses it and waits until it has swung open: the
+    // swinging leaf still blocks a step.
+    bool Open(Vec2Int cell) {
+        Ref<DoorController> door = DoorOn(cell);
+        Face(cell - Cell());
+        Tap(Key::F);
+        return runner_.RunUntil([&] { return door && door->isOpen; }, 3.0f);
+    }
+    std::optional<RaycastHit> DownOnto(Vec2Int cell) const {
+        return Physics::Raycast(maze_.GridToWorldPosition(cell) + Vec3(0, 1, 0), Vec3::down(),
+                                1.0f);
+    }
     Key StepKey(Vec2Int step) const {
         Vec2Int ahead = Heading();
         Vec2Int right{ahead.y, -ahead.x};
@@ -62,15 +87,25 @@ private:
         if (step == Vec2Int{-ahead.x, -ahead.y}) return Key::S;
         return step == right ? Key::E : Key::Q;
     }
-    // Open and not taken by anything that blocks a step (a chest, a safe box, a target).
+    // Open and not taken by anything that blocks a step (a chest, a safe box, a target) but a
+    // door, which opens.
     bool Free(Vec2Int cell) const {
-        if (cell.x < 0 || cell.y < 0 || cell.x >= maze_.mazeGrid.width() ||
-            cell.y >= maze_.mazeGrid.height() ||
-            maze_.mazeGrid.At(cell.x, cell.y) == UnifiedMazeGenerator::CellType::Wall)
-            return false;
-        Vec3 centre = maze_.GridToWorldPosition(cell);
-        auto hit = Physics::Raycast(centre + Vec3(0, 1, 0), Vec3::down(), 1.0f);
-        return !hit || hit->collider->transform()->IsChildOf(player_.transform());
+        if (!grid_.Contains(cell) || grid_[cell] == MazeCell::Wall) return false;
+        auto hit = DownOnto(cell);
+        return !hit || hit->collider->transform()->IsChildOf(player_.transform()) ||
+               hit->collider->gameObject()->GetComponentInParent<DoorController>();
+    }
+    // A door is passed straight through: its leaf, open or shut, stands across its sides.
+    bool Passable(Vec2Int from, Vec2Int to) const {
+        for (DoorController* door : FindObjectsOfType<DoorController>()) {
+            Vec2Int cell = maze_.WorldToGridPosition(door->transform()->position());
+            if (cell != from && cell != to) continue;
+            Vec3 across = door->transform()->forward();
+            Vec2Int step = to - from;
+            if (Mathf::RoundToInt(across.x) * step.x + Mathf::RoundToInt(across.z) * step.y == 0)
+                return false;
+        }
+        return true;
     }
     std::optional<std::vector<Vec2Int>> WayTo(Vec2Int goal) const {
         std::map<std::pair<int, int>, Vec2Int> cameFrom;
@@ -87,7 +122,8 @@ private:
             }
             for (Vec2Int d : {Vec2Int::up(), Vec2Int::right(), Vec2Int::down(), Vec2Int::left()}) {
                 Vec2Int next = cell + d;
-                if (!Free(next) || cameFrom.contains({next.x, next.y})) continue;
+                if (!Free(next) || !Passable(cell, next) || cameFrom.contains({next.x, next.y}))
+                    continue;
                 cameFrom[{next.x, next.y}] = cell;
                 open.push_back(next);
             }
@@ -97,7 +133,8 @@ private:
 
     HeadlessRunner& runner_;
     PlayerController& player_;
-    UnifiedMazeGenerator& maze_;
+    const BaseMazeGenerator& maze_;
+    const Grid2D<MazeCell>& grid_;
 };
 
 }  // namespace satchel

@@ -84,9 +84,21 @@ protected:
         runner.RunFor(2 * SceneUIEnforcer::UpdateDelay);
         return true;
     }
+    // A new game opens the tutorial; its extraction leads home.
     void StartNewGame() {
         Click("NewGameButton");
+        ASSERT_TRUE(ArriveIn("NewManTeach"));
+        Extract();
         ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap"));
+    }
+    void Extract() {
+        SceneTrigger* exit = FindObjectOfType<SceneTrigger>();
+        ASSERT_TRUE(exit && exit->isShowSettlementPanelAndToBasement);
+        exit->ActivateTrigger();
+        runner.Step();
+        ASSERT_TRUE(Shown("SettlementPanel"));
+        EXPECT_NE(GameObject::Find("SettlementPanel")->GetComponentInChildren<Text>()->text(), "");
+        Click("SettlementConfirmButton");
     }
     void DepartTo(const char* destination) {
         Click(destination);
@@ -124,10 +136,10 @@ protected:
     HeadlessRunner runner;
 };
 
-TEST_F(RunFlowTest, ANewGameStartsOnDayOneAtTheHomeBaseWithTheBackpackAlwaysOnScreen) {
+TEST_F(RunFlowTest, ANewGameStartsInTheTutorialWhoseExtractionArrivesHomeOnDayOne) {
     EXPECT_FALSE(GameObject::Find("ContinueButton")->GetComponent<Button>()->interactable);
     StartNewGame();
-    EXPECT_TRUE(Log::ContainsAny("新游戏从基地第 1 天开始"));
+    EXPECT_TRUE(Log::ContainsAny("[新手教学]"));
     EXPECT_EQ(TimeManager::Instance->CurrentDay(), 1);
     EXPECT_TRUE(Shown("Down_PackageCanvasMenu"));
     EXPECT_FALSE(Shown("Down_MoveButtonInterface"));
@@ -175,6 +187,15 @@ TEST_F(RunFlowTest, QuittingDuringAnExpeditionIsRecordedAndContinueRestoresTheBa
     EXPECT_EQ(PlayerStats::Instance->Stamina(), 3);
 }
 
+TEST_F(RunFlowTest, AQuitRightAfterANewGameContinuesWithTheStartingLoadout) {
+    StartNewGame();
+    const std::vector<std::string> packed = Carried();
+    Launch();
+    Click("ContinueButton");
+    ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap"));
+    EXPECT_EQ(Carried(), packed);
+}
+
 TEST_F(RunFlowTest, ADamagedSaveFallsBackToThePreviousCopy) {
     StartNewGame();
     DepartTo("Expedition01Destination");
@@ -196,13 +217,7 @@ TEST_F(RunFlowTest, ExtractionShowsTheSettlementPanelAndReturnsHome) {
     DepartTo("Expedition01Destination");
     ASSERT_TRUE(ArriveIn("Expedition01"));
     PlayerStats::Instance->TakeDamage(10);
-    SceneTrigger* exit = FindObjectOfType<SceneTrigger>();
-    ASSERT_TRUE(exit && exit->isShowSettlementPanelAndToBasement);
-    exit->ActivateTrigger();
-    runner.Step();
-    ASSERT_TRUE(Shown("SettlementPanel"));
-    EXPECT_NE(GameObject::Find("SettlementPanel")->GetComponentInChildren<Text>()->text(), "");
-    Click("SettlementConfirmButton");
+    Extract();
     ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap"));
     EXPECT_FALSE(Shown("SettlementPanel"));
     EXPECT_EQ(PlayerStats::Instance->CurrentHealth(), PlayerStats::Instance->MaxHealth());
@@ -253,6 +268,32 @@ TEST_F(RunFlowTest, AQuestBoughtOutLetsThePlayerSleepAndTheCalendarMovesToTheNex
     EXPECT_EQ(TimeManager::Instance->CurrentDay(), 2);
     EXPECT_EQ(SaveFile()["currentDay"], 2);
     EXPECT_FALSE(Shown("FinalSettlementPanel"));
+}
+
+TEST_F(RunFlowTest, HandingAQuestInTakesItsItemsFromTheBackpackAndPays) {
+    StartNewGame();
+    DailyQuestManager& quests = *DailyQuestManager::Instance;
+    // The starting loadout carries the two ammunition boxes this quest asks for.
+    auto wanted =
+        std::find_if(quests.easyQuestPool.begin(), quests.easyQuestPool.end(),
+                     [](const auto& quest) { return quest->questName == "巡逻队的弹药"; });
+    ASSERT_NE(wanted, quests.easyQuestPool.end());
+    quests.AcceptQuest(*wanted);
+    const int money = PlayerStats::Instance->Money();
+    auto boxes = [] {
+        const std::vector<std::string> carried = Carried();
+        return std::count_if(carried.begin(), carried.end(), [](const std::string& item) {
+            return item.find("9mm弹药盒") != std::string::npos;
+        });
+    };
+    ASSERT_EQ(boxes(), 2);
+    Click("QuestButton");
+    runner.RunFor(0.1f);  // the cards are laid out
+    Click("SubmitQuestButton");
+    runner.Step(2);
+    EXPECT_EQ(boxes(), 0);
+    EXPECT_EQ(PlayerStats::Instance->Money(), money + (*wanted)->moneyReward);
+    EXPECT_EQ(quests.CheckAdvanceDayCondition(), AdvanceDayCondition::CanAdvance);
 }
 
 TEST_F(RunFlowTest, SleepingThroughDay29OpensTheSettlementOnDay30) {

@@ -274,7 +274,34 @@ INSTANTIATE_TEST_SUITE_P(
                           [](const fs::path& f) {
                               WriteText(f / "stories" / "draft.ink", "Hello.\n-> END\n");
                           },
-                          {"{dir}/stories/draft.ink: no compiled story (.json) beside it"}}),
+                          {"{dir}/stories/draft.ink: no compiled story (.json) beside it"}},
+        BrokenContentCase{"ScheduleNamesAMissingStory",
+                          [](const fs::path& f) {
+                              Edit(f / "schedule.json", "\"tale\"", "\"tail\"");
+                          },
+                          {"field 'dialogueScripts' in {dir}/schedule.json at characters[0]: no "
+                           "compiled story named 'tail'"}},
+        BrokenContentCase{"ScheduleMissesADay",
+                          [](const fs::path& f) {
+                              Edit(f / "schedule.json", "\"dayNumber\": 17", "\"dayNumber\": 18");
+                          },
+                          {"{dir}/schedule.json: day 17 has 0 entries (one is needed)",
+                           "{dir}/schedule.json: day 18 has 2 entries (one is needed)"}},
+        BrokenContentCase{"ScheduleCallsAStranger",
+                          [](const fs::path& f) {
+                              Edit(f / "schedule.json", "\"actorsOnDuty\": [\n        \"Teller\"",
+                                   "\"actorsOnDuty\": [\n        \"Nobody\"");
+                          },
+                          {"field 'actorsOnDuty' in {dir}/schedule.json at days[0]: no character "
+                           "named 'Nobody'"}},
+        BrokenContentCase{"PortraitMissing",
+                          [](const fs::path& f) { fs::remove(f / "art" / "face.png"); },
+                          {"field 'img' in {dir}/portraits.json at characters[0].expressions[0]: "
+                           "file 'art/face.png' does not exist",
+                           "field 'img' in {dir}/portraits.json at characters[0].expressions[1]: "
+                           "file 'art/face.png' does not exist",
+                           "field 'actorPortrait' in {dir}/schedule.json at characters[0]: "
+                           "file 'art/face.png' does not exist"}}),
     [](const ::testing::TestParamInfo<BrokenContentCase>& info) {
         return std::string(info.param.name);
     });

@@ -1,25 +1,15 @@
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
-#include "src/monsters/MonsterController.h"
 #include "tests/src/maze/MazeFixture.h"
 
 namespace satchel {
 namespace {
 
 using testing::MazeFixture;
+using testing::Monster;
 using testing::Named;
-
-Template Monster(const std::string& name = "Monster") {
-    return Template(name, [name](Transform* parent) {
-        auto* go = GameObject::Create(name, parent);
-        go->AddComponent<MonsterController>();
-        return go;
-    });
-}
 
 class MazePopulationTest : public MazeFixture {};
 
@@ -144,15 +134,8 @@ TEST_F(MazePopulationTest, SeededPopulatedLevelMatchesItsStoredListing) {
     generator->maxMonsters = 4;
     generator->monsterSettings = {{Monster("Ghoul"), 1.0f}, {Monster("Bat"), 1.0f}};
     generator->GenerateMaze();
-    std::string listing = PopulationListing(*generator);
-    std::string path = std::string(SATCHEL_FIXTURES) + "/maze/populated-15x15-seed12345.txt";
-    if (std::getenv("SATCHEL_UPDATE_GOLDEN")) std::ofstream(path) << listing;
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << "missing golden file " << path;
-    std::stringstream golden;
-    golden << in.rdbuf();
-    EXPECT_EQ(listing, golden.str())
-        << "the population changed; if on purpose, rerun with SATCHEL_UPDATE_GOLDEN=1";
+    testing::ExpectMatchesGolden(PopulationListing(*generator),
+                                 "maze/populated-15x15-seed12345.txt");
 }
 
 }  // namespace

@@ -1,6 +1,3 @@
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -199,14 +196,7 @@ TEST_F(UnifiedMazeGeneratorTest, EntranceAndExitKeepTheirTemplatesRotationAndSca
 TEST_F(UnifiedMazeGeneratorTest, SeededMazeMatchesItsStoredPicture) {
     generator->width = generator->height = 15;
     generator->GenerateMaze();
-    std::string path = std::string(SATCHEL_FIXTURES) + "/maze/robust-15x15-seed12345.txt";
-    if (std::getenv("SATCHEL_UPDATE_GOLDEN")) std::ofstream(path) << Picture();
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << "missing golden file " << path;
-    std::stringstream golden;
-    golden << in.rdbuf();
-    EXPECT_EQ(Picture(), golden.str())
-        << "the carving changed; if on purpose, rerun with SATCHEL_UPDATE_GOLDEN=1";
+    testing::ExpectMatchesGolden(Picture(), "maze/robust-15x15-seed12345.txt");
 }
 
 TEST_F(UnifiedMazeGeneratorTest, LevelIsBuiltAsChildrenAndRegenerationReplacesIt) {

@@ -1,0 +1,24 @@
+#pragma once
+// A minimap icon that keeps the minimap camera's heading, so it reads the same way up.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace satchel {
+
+/// Finds the minimap camera before the first frame; after every frame's updates takes its
+/// heading while keeping its own tilt and roll. Without the camera it logs once and rests.
+class MinimapIconBillboard : public Component {
+public:
+    /// The name of the minimap camera's object.
+    static constexpr const char* CameraName = "MiNiMapCamera";
+
+    /// The minimap camera, found by name.
+    Ref<Transform> minimapCameraTransform;
+
+    void Start() override;
+    void LateUpdate() override;
+};
+
+}  // namespace satchel
