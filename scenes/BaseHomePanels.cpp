@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/ModalPanel.h"
+#include "scenes/PanelEntrances.h"
 #include "scenes/QuestCardTemplate.h"
 #include "src/base/BaseHomeUIManager.h"
 #include "src/base/DailyQuestManager.h"
@@ -64,6 +65,7 @@ GameObject* BuildQuestPanel(Transform* parent, BaseHomeUIManager& buttons, Trans
                               "关闭", UiTheme::panelButton);
     buttons.questPanelRect = modal.panel;
     buttons.closeButton = close;
+    FadeInWhenShown(modal.root, {modal.panel->gameObject()});
     Ref<BaseHomeUIManager> owner(&buttons);
     close->onClick.Subscribe(*close, [owner] {
         if (owner) owner->OnClick_CloseQuestPanel();
@@ -115,6 +117,9 @@ DaySummaryUI* BuildSummary(Transform* parent) {
     summary->summaryText = Body("SummaryText", modal.panel, kDialog, 300);
     summary->closeButton = BottomButton("SummaryCloseButton", modal.panel, kDialog, 0, "进入梦乡",
                                         UiTheme::primaryButton);
+    FadeInWhenShown(modal.panel->gameObject(),
+                    {modal.title->gameObject(), summary->summaryText->gameObject(),
+                     summary->closeButton->gameObject()});
     return summary;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Rect.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -110,10 +111,7 @@ void BuildCell(char kind, Vec3 at, Transform* level, TeachingMap& map) {
             Place(Entrance(), level, at);
             break;
         case 'D':
-            // Just inside the cell's west edge: within the use action's reach from the cell
-            // before, and beyond the step ray of the cell before that.
-            map.door =
-                Place(Door(), level, at + Vec3{-0.3f, 0, 0}, 90)->GetComponent<DoorController>();
+            map.door = Place(Door(), level, at, 90)->GetComponent<DoorController>();
             break;
         case 'C': {
             auto* chest = Place(Chest(), level, at, 180)->GetComponent<ChestController>();
@@ -138,6 +136,8 @@ void BuildCell(char kind, Vec3 at, Transform* level, TeachingMap& map) {
 
 TeachingMap BuildMap() {
     TeachingMap map;
+    // As a generated level does: each block in a cell of the physics' grid of its own.
+    Physics::FitGridToLevel(CellCentre(0, kRows - 1), 1.0f, kRows * kColumns);
     auto* level = GameObject::Create("TeachingLevel")->transform();
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column)
