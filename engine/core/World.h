@@ -105,6 +105,9 @@ public:
     }
     /// Engine use: what FindObjectOfType remembered may be stale now.
     void ForgetLookups() { ++lookupEpoch_; }
+    /// Changes whenever an object or component is created or destroyed or an activation
+    /// changes, so a caller may keep a lookup's answer while it stays the same.
+    std::uint64_t lookupEpoch() const { return lookupEpoch_; }
 
     /// Registers a subsystem callback at its place in the frame; kept across Reset. One
     /// registered while hooks run joins from the next run of its phase.
