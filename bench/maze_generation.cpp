@@ -143,16 +143,20 @@ void FirstFrame(benchmark::State& state) {
                     [](UnifiedMazeGenerator&) { World::Get().Step(1.0f / 60.0f); });
 }
 
-// A new level over the one standing, as a map regenerating does.
+// A new level over the one standing, as a map regenerating does. A frame passes between
+// two (untimed), as in the game, so the level destroyed is freed at its end and the next
+// one is a started level, not one of many dead ones piling up.
 void Regenerate(benchmark::State& state) {
     int size = static_cast<int>(state.range(0));
     UnifiedMazeGenerator* maze = NewGenerator(size);
     maze->GenerateMaze();
+    World::Get().Step(1.0f / 60.0f);
     bench::Stopwatch cpu(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : state) {
         cpu.Start();
         maze->GenerateMaze();
         cpu.Stop(state);
+        World::Get().Step(1.0f / 60.0f);
     }
     bench::Record(state, Named("regenerate", size), cpu.meanMilliseconds());
     bench::CompareWith(state, Named("build", size), cpu.meanMilliseconds(), 1.5);

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/ModalPanel.h"
+#include "scenes/PanelEntrances.h"
 #include "scenes/QuestCardTemplate.h"
 #include "src/base/BaseHomeUIManager.h"
 #include "src/base/DailyQuestManager.h"
@@ -16,6 +17,7 @@
 #include "src/base/QuestConfirmationPanel.h"
 #include "src/base/WarningPanelUI.h"
 #include "src/content/GameContent.h"
+#include "src/game/StackedPanel.h"
 #include "src/game/WidgetKit.h"
 
 namespace satchel {
@@ -64,6 +66,7 @@ GameObject* BuildQuestPanel(Transform* parent, BaseHomeUIManager& buttons, Trans
                               "关闭", UiTheme::panelButton);
     buttons.questPanelRect = modal.panel;
     buttons.closeButton = close;
+    FadeInWhenShown(modal.root, {modal.panel->gameObject()});
     Ref<BaseHomeUIManager> owner(&buttons);
     close->onClick.Subscribe(*close, [owner] {
         if (owner) owner->OnClick_CloseQuestPanel();
@@ -115,6 +118,9 @@ DaySummaryUI* BuildSummary(Transform* parent) {
     summary->summaryText = Body("SummaryText", modal.panel, kDialog, 300);
     summary->closeButton = BottomButton("SummaryCloseButton", modal.panel, kDialog, 0, "进入梦乡",
                                         UiTheme::primaryButton);
+    FadeInWhenShown(modal.panel->gameObject(),
+                    {modal.title->gameObject(), summary->summaryText->gameObject(),
+                     summary->closeButton->gameObject()});
     return summary;
 }
 
@@ -138,6 +144,31 @@ ExplorationConfirmPanel* BuildDeparture(Transform* parent, WarningPanelUI* warni
     return departure;
 }
 
+/// Escape closes each dialog the way its own button does.
+void StackThePanels(const BaseHomePanels& panels, BaseHomeUIManager& buttons) {
+    Ref<BaseHomeUIManager> home(&buttons);
+    StackedPanel::Attach(*panels.questPanel, [home] {
+        if (home) home->OnClick_CloseQuestPanel();
+    });
+    Ref<QuestConfirmationPanel> confirmation(panels.confirmation);
+    StackedPanel::Attach(*panels.confirmation->gameObject(), [confirmation] {
+        if (confirmation) confirmation->OnCancelClicked();
+    });
+    Ref<WarningPanelUI> warning(panels.warning);
+    StackedPanel::Attach(*panels.warning->gameObject(), [warning] {
+        if (warning) warning->OnCloseClicked();
+    });
+    // The summary's one way out goes on into the night: the day has already ended.
+    Ref<DaySummaryUI> summary(panels.summary);
+    StackedPanel::Attach(*panels.summary->gameObject(), [summary] {
+        if (summary) summary->OnClosePressed();
+    });
+    Ref<ExplorationConfirmPanel> departure(panels.departure);
+    StackedPanel::Attach(*panels.departure->gameObject(), [departure] {
+        if (departure) departure->OnReturnClicked();
+    });
+}
+
 }  // namespace
 
 BaseHomePanels BuildBaseHomePanels(Transform* parent, BaseHomeUIManager& buttons) {
@@ -147,6 +178,7 @@ BaseHomePanels BuildBaseHomePanels(Transform* parent, BaseHomeUIManager& buttons
     panels.warning = BuildWarning(parent);
     panels.summary = BuildSummary(parent);
     panels.departure = BuildDeparture(parent, panels.warning);
+    StackThePanels(panels, buttons);
     return panels;
 }
 

@@ -89,7 +89,8 @@ Template WallBlock(std::shared_ptr<Material> face, std::shared_ptr<const Mesh> t
     static const auto blockMesh = PosedPrimitive(PrimitiveType::Cube, {1, 1.6f, 1}, {0, 0.3f, 0});
     static const auto capMesh =
         PosedPrimitive(PrimitiveType::Cube, {1.02f, 0.04f, 1.02f}, {0, 1.12f, 0});
-    return Template("Wall", [face, trim, trimMaterial](Transform* parent) {
+    return Template("Wall", [face = std::move(face), trim = std::move(trim),
+                             trimMaterial = std::move(trimMaterial)](Transform* parent) {
         auto* wall = GameObject::Create("Wall", parent);
         wall->AddComponent<BoxCollider>()->SetSize({0.96f, 1, 0.96f});
         Draw(wall, blockMesh, face);
@@ -212,7 +213,7 @@ Template LooseItem() {
 Template Chest(std::string lootTable) {
     static const auto body = Shared(Color::FromBytes(122, 74, 38));
     static const auto metal = Shared(Color::FromBytes(212, 175, 55));
-    return Template("Chest", [lootTable](Transform* parent) {
+    return Template("Chest", [lootTable = std::move(lootTable)](Transform* parent) {
         auto* chest = GameObject::Create("Chest", parent);
         chest->tag = "Chest";
         // Tall enough for the step ray at 0.1 above the floor to stop at it, like at a wall.

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Rect.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -73,19 +74,18 @@ GameObject* Place(const Template& what, Transform* level, Vec3 at, float yaw = 0
     return Instantiate(what, at, Quat::Euler(0, yaw, 0), level);
 }
 
-// The chest's contents laid out in advance, so every player finds the same lesson in it.
+// The chest's contents laid out in advance, so every player finds the same lesson in it: the
+// rifle on the left, the two small things in the column beside it (the chest window has room
+// for five columns).
 void FillChest(ChestController& chest) {
     chest.chestDisplayName = "训练物资箱";
-    chest.chestGridWidth = 6;
+    chest.chestGridWidth = 5;
     chest.chestGridHeight = 2;
     const ItemDatabase& items = GameContent::Items().database;
-    int column = 0;
-    for (const char* name : kChestItems) {
-        auto data = items.GetItemByName(name);
-        if (!data) continue;
-        chest.chestContents.push_back({data, {column, 0}, false});
-        column += data->width;
-    }
+    const std::array<Vec2Int, 3> places = {Vec2Int{0, 0}, Vec2Int{4, 0}, Vec2Int{4, 1}};
+    for (size_t i = 0; i < kChestItems.size(); ++i)
+        if (auto data = items.GetItemByName(kChestItems[i]))
+            chest.chestContents.push_back({data, places[i], false});
     chest.hasBeenGenerated = true;
 }
 
@@ -110,11 +110,7 @@ void BuildCell(char kind, Vec3 at, Transform* level, TeachingMap& map) {
             Place(Entrance(), level, at);
             break;
         case 'D':
-            // Just inside the cell's west edge: within the use action's reach from the cell
-            // before, and beyond the step ray of the cell before that (the leaf's collider is
-            // half a cell deep, so its near face lies 0.25 before its centre).
-            map.door =
-                Place(Door(), level, at + Vec3{-0.2f, 0, 0}, 90)->GetComponent<DoorController>();
+            map.door = Place(Door(), level, at, 90)->GetComponent<DoorController>();
             break;
         case 'C': {
             auto* chest = Place(Chest(), level, at, 180)->GetComponent<ChestController>();
@@ -139,6 +135,8 @@ void BuildCell(char kind, Vec3 at, Transform* level, TeachingMap& map) {
 
 TeachingMap BuildMap() {
     TeachingMap map;
+    // As a generated level does: each block in a cell of the physics' grid of its own.
+    Physics::FitGridToLevel(CellCentre(0, kRows - 1), 1.0f, kRows * kColumns);
     auto* level = GameObject::Create("TeachingLevel")->transform();
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column)

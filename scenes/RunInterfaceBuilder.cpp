@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "scenes/ModalPanel.h"
+#include "scenes/PanelEntrances.h"
 #include "scenes/PlayerCanvasBuilder.h"
 #include "src/game/HealthBar.h"
 #include "src/game/PersistentUIRegistrar.h"
@@ -58,11 +59,15 @@ OutcomePanel BuildOutcomePanel(const char* name, Transform* parent, const char* 
         WidgetKit::Label("ValueText", modal.panel, At({UiTheme::padding, top}, {width, kModalLine}),
                          "", {UiTheme::number.size, UiTheme::accent, true});
     top -= kModalLine + UiTheme::gap;
-    WidgetKit::Label("Note", modal.panel, At({UiTheme::padding, top}, {width, kModalLine}), note,
-                     UiTheme::caption);
+    Text* noteText =
+        WidgetKit::Label("Note", modal.panel, At({UiTheme::padding, top}, {width, kModalLine}),
+                         note, UiTheme::caption);
     panel.confirm = WidgetKit::TextButton(confirmName, modal.panel,
                                           {{0.5f, 0.0f}, {0, UiTheme::padding}, kModalButton},
                                           confirm, UiTheme::primaryButton);
+    FadeInWhenShown(modal.panel->gameObject(),
+                    {panel.time->gameObject(), panel.value->gameObject(), noteText->gameObject(),
+                     panel.confirm->gameObject()});
     return panel;
 }
 

@@ -24,7 +24,7 @@ void Stamp(PixelBuffer& picture, const text::GlyphBitmap& glyph, int penX, int b
             const int x = penX + glyph.left + column;
             const int y = baseline - glyph.top + row;
             if (x < 0 || y < 0 || x >= picture.width() || y >= picture.height()) continue;
-            const int coverage = glyph.coverage[static_cast<size_t>(row * glyph.width + column)];
+            const int coverage = glyph.coverage[static_cast<size_t>(row) * glyph.width + column];
             if (coverage == 0) continue;
             Rgba8 paper = picture.At(x, y);
             picture.Set(x, y,

@@ -55,7 +55,8 @@ void BlockPool::Release(void* block) {
 
 void BlockPool::AddChunk() {
     // new[] of bytes is aligned for any fundamental type, and blocks are multiples of that.
-    auto chunk = std::make_unique<std::byte[]>(blockSize_ * blocksPerChunk_);
+    // Left unfilled: every block is constructed over before use.
+    auto chunk = std::make_unique_for_overwrite<std::byte[]>(blockSize_ * blocksPerChunk_);
     std::byte* start = chunk.get();
     SATCHEL_POISON(start, blockSize_ * blocksPerChunk_);
     free_.reserve(free_.size() + blocksPerChunk_);

@@ -39,6 +39,7 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
     if (now == activeInHierarchy_) return;  // then nothing below changes either
     activeInHierarchy_ = now;
+    World::Get().ForgetLookups();
     for (Transform* child : transform_->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
@@ -66,10 +67,7 @@ namespace {
 
 template <class Match>
 GameObject* FindFirst(Match match) {
-    for (GameObject* go : World::Get().AllObjects()) {
-        if (match(go)) return go;
-    }
-    return nullptr;
+    return World::Get().FirstObject([&](GameObject& go) { return match(&go); });
 }
 
 }  // namespace

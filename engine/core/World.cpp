@@ -35,6 +35,7 @@ void World::Adopt(std::unique_ptr<GameObject> object) {
 }
 
 void World::AdoptComponent(Component* component) {
+    ForgetLookups();
     component->slot_ = components_.size();
     components_.push_back(component);
     for (int hook = 0; hook < kFrameHookCount; ++hook) {
@@ -286,6 +287,7 @@ void World::DestroyNow(GameObject* object) {
             components_[c->slot_] = nullptr;
         }
         go->MarkDestroyed();
+        ForgetLookups();
         deadObjects_.push_back(std::move(objects_[go->slot_]));
     }
     needsCollect_ = true;
@@ -299,6 +301,7 @@ void World::DestroyComponentNow(Component* c) {
         c->OnDestroy();
     }
     c->MarkDestroyed();
+    ForgetLookups();
     components_[c->slot_] = nullptr;
     auto& owned = c->gameObject()->components_;
     auto it = std::find_if(owned.begin(), owned.end(), [c](auto& p) { return p.get() == c; });
@@ -338,8 +341,9 @@ void World::DestroyRoots(const std::function<bool(const GameObject&)>& matches) 
     constexpr int kMostPasses = 100;
     for (int pass = 0; pass < kMostPasses; ++pass) {
         std::vector<GameObject*> roots;
-        for (GameObject* go : AllObjects()) {
-            if (!go->transform()->parent() && matches(*go)) roots.push_back(go);
+        for (const auto& go : objects_) {
+            if (go && go->alive() && !go->transform()->parent() && matches(*go))
+                roots.push_back(go.get());
         }
         if (roots.empty()) return;
         for (GameObject* root : roots) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -84,15 +86,28 @@ public:
         }
         return found;
     }
+    /// The first live component of type T in creation order. The answer is remembered until
+    /// an object or component is created or destroyed or an activation changes, so code that
+    /// asks once per object (every chest's Start) does not walk the world each time.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_) {
-            if (!c || !c->alive()) continue;
-            auto* typed = dynamic_cast<T*>(c);
-            if (typed && (includeInactive || c->gameObject()->activeInHierarchy())) return typed;
+        LookupAnswer& answer = lookupAnswers_[typeid(T)][includeInactive ? 1 : 0];
+        if (answer.epoch != lookupEpoch_) answer = {lookupEpoch_, FirstOfType<T>(includeInactive)};
+        return static_cast<T*>(answer.found);
+    }
+    /// The first live object in creation order that `matches` accepts; nothing is copied.
+    template <class Match>
+    GameObject* FirstObject(Match matches) const {
+        for (const auto& object : objects_) {
+            if (object && object->alive() && matches(*object)) return object.get();
         }
         return nullptr;
     }
+    /// Engine use: what FindObjectOfType remembered may be stale now.
+    void ForgetLookups() { ++lookupEpoch_; }
+    /// Changes whenever an object or component is created or destroyed or an activation
+    /// changes, so a caller may keep a lookup's answer while it stays the same.
+    std::uint64_t lookupEpoch() const { return lookupEpoch_; }
 
     /// Registers a subsystem callback at its place in the frame; kept across Reset. One
     /// registered while hooks run joins from the next run of its phase.
@@ -123,6 +138,15 @@ public:
 
 private:
     World() = default;
+    template <class T>
+    T* FirstOfType(bool includeInactive) const {
+        for (Component* c : components_) {
+            if (!c || !c->alive()) continue;
+            auto* typed = dynamic_cast<T*>(c);
+            if (typed && (includeInactive || c->gameObject()->activeInHierarchy())) return typed;
+        }
+        return nullptr;
+    }
     void WakeObject(GameObject* object);
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
@@ -168,6 +192,14 @@ private:
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     RoutineScheduler routines_;
+    // FindObjectOfType's answers per type, active only [0] and all [1], each valid while
+    // its epoch is the world's.
+    struct LookupAnswer {
+        uint64_t epoch = 0;
+        void* found = nullptr;
+    };
+    mutable std::unordered_map<std::type_index, std::array<LookupAnswer, 2>> lookupAnswers_;
+    uint64_t lookupEpoch_ = 1;
     float fixedAccumulator_ = 0.0f;
     int activeScene_ = 1;
     bool needsCollect_ = false;

@@ -21,9 +21,9 @@ public:
     /// Values waiting on the evaluation stack.
     static constexpr std::size_t MaxEvaluationStack = 1024;
     /// Bytes of one string value.
-    static constexpr std::size_t MaxStringBytes = 64 * 1024;
+    static constexpr std::size_t MaxStringBytes = std::size_t{64} * 1024;
     /// Bytes the whole state may hold, roughly counted (see Weight).
-    static constexpr std::size_t MaxStateBytes = 32 * 1024 * 1024;
+    static constexpr std::size_t MaxStateBytes = std::size_t{32} * 1024 * 1024;
     /// Levels of nested arrays and objects in a compiled story or a saved state.
     static constexpr int MaxNesting = 256;
     /// Steps that one Continue() may take, and the real time it may spend: a story past

@@ -37,7 +37,8 @@ GlyphBitmap CopyBitmap(const FT_GlyphSlot slot) {
     const int pitch = std::abs(source.pitch);
     for (int row = 0; row < bitmap.height; ++row) {
         const unsigned char* line = source.buffer + static_cast<ptrdiff_t>(row) * pitch;
-        std::copy(line, line + bitmap.width, bitmap.coverage.begin() + row * bitmap.width);
+        std::copy(line, line + bitmap.width,
+                  bitmap.coverage.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width);
     }
     return bitmap;
 }

@@ -95,7 +95,7 @@ std::optional<Described> FindChinese(FcConfig* config, const std::u32string& pro
 std::optional<Described> FindFallback(FcConfig* config, const std::vector<Described>& chosen) {
     const FcFonts fonts = SortedFonts(config, "sans-serif");
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
-        const auto font = Describe(fonts->fonts[i]);
+        auto font = Describe(fonts->fonts[i]);
         if (font && !UsesFile(chosen, *font)) return font;
     }
     return std::nullopt;

@@ -155,7 +155,8 @@ float HorizontalShare(TextAlignment alignment) {
     return (static_cast<int>(alignment) % 3) * 0.5f;
 }
 float VerticalShare(TextAlignment alignment) {
-    return (static_cast<int>(alignment) / 3) * 0.5f;
+    const int row = static_cast<int>(alignment) / 3;  // of the 3 × 3 alignments
+    return static_cast<float>(row) * 0.5f;
 }
 
 void Align(TextLayout& layout, const TextSettings& settings) {

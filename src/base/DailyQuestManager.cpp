@@ -142,7 +142,7 @@ void DailyQuestManager::UpdateMainUI() {
     for (const auto& quest : todaysOfferedQuests) addCard(quest, false);
 }
 
-void DailyQuestManager::TryAcceptQuest(std::shared_ptr<const QuestData> quest) {
+void DailyQuestManager::TryAcceptQuest(const std::shared_ptr<const QuestData>& quest) {
     if (hasAcceptedQuestToday) {
         Warn("一天只能接受一次任务。");
         return;

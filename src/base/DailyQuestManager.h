@@ -55,7 +55,7 @@ public:
     /// Hides the quest panel.
     void CloseQuestPanel();
     /// The accept button of an offer: asks for confirmation first.
-    void TryAcceptQuest(std::shared_ptr<const QuestData> quest);
+    void TryAcceptQuest(const std::shared_ptr<const QuestData>& quest);
     /// Makes the quest today's quest, once a day.
     void AcceptQuest(std::shared_ptr<const QuestData> quest);
     /// The hand-in button: completes the quest with backpack items.

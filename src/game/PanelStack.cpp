@@ -10,7 +10,7 @@ void PanelStack::Prune() {
     });
 }
 
-void PanelStack::CloseEntry(Entry entry) {
+void PanelStack::CloseEntry(const Entry& entry) {
     if (entry.close) {
         entry.close();
     } else if (entry.panel) {
@@ -31,7 +31,7 @@ void PanelStack::Close(GameObject& panel) {
     if (found == open_.end()) return;
     Entry entry = std::move(*found);
     open_.erase(found);
-    CloseEntry(std::move(entry));
+    CloseEntry(entry);
 }
 
 void PanelStack::Toggle(GameObject& panel) {
@@ -53,7 +53,7 @@ bool PanelStack::CloseTopmost() {
     if (open_.empty()) return false;
     Entry entry = std::move(open_.back());
     open_.pop_back();
-    CloseEntry(std::move(entry));
+    CloseEntry(entry);
     return true;
 }
 

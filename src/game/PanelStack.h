@@ -36,7 +36,7 @@ private:
 
     // Forgets panels that were destroyed or hidden without the stack.
     void Prune();
-    static void CloseEntry(Entry entry);
+    static void CloseEntry(const Entry& entry);
 
     std::vector<Entry> open_;
 };

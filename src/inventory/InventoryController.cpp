@@ -379,7 +379,8 @@ void InventoryController::EndLostDrag() {
 void InventoryController::HandleDeveloperKeys() {
     // Only over an open grid, so that Q and W stay the movement keys everywhere else.
     ItemGrid* grid = selectedItemGrid.get();
-    if (!grid || selectedItem) return;
+    // A grid stays selected after its panel hides; only a grid on screen takes the keys.
+    if (!grid || !grid->gameObject()->activeInHierarchy() || selectedItem) return;
     if (Input::GetKeyDown(Key::Q)) {
         if (InventoryItem* item = MakeDeveloperItem()) {
             StartDraggingItem(item);

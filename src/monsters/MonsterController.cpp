@@ -160,7 +160,7 @@ Routine MonsterController::PatrolMoveRoutine() {
 
 void MonsterController::SightCheck() {
     if (Time::time < lastDetectionTime + detectionCooldown) return;
-    GameObject* player = GameObject::FindWithTag("Player");
+    GameObject* player = Player();
     if (!player) return;
     Vec3 toPlayer = player->transform()->position() - transform()->position();
     if (toPlayer.magnitude() > detectionRange) return;
@@ -170,6 +170,13 @@ void MonsterController::SightCheck() {
     if (!hit || !hit->collider->gameObject()->CompareTag("Player") || isPlayerDetected) return;
     Log::Info(name() + " has spotted the player via vision!");
     CatchSequence(*hit->collider->gameObject());
+}
+
+GameObject* MonsterController::Player() {
+    GameObject* cached = player_.get();
+    if (!cached || !cached->activeInHierarchy() || !cached->CompareTag("Player"))
+        player_ = GameObject::FindWithTag("Player");
+    return player_.get();
 }
 
 void MonsterController::OnTriggerEnter(Collider& other) {

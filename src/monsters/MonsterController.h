@@ -102,6 +102,9 @@ private:
     bool NextPatrolTarget();
 
     void SightCheck();
+    /// The active object tagged Player, remembered between checks and looked up again once
+    /// it is gone, hidden or retagged.
+    GameObject* Player();
     void CatchSequence(GameObject& player);
     void Attack();
     void StopAndChat(GameObject& player);
@@ -113,6 +116,8 @@ private:
     void MoveStep(Vec3 direction);
     void TurnStep(float degrees);
     void CatchUp();
+
+    Ref<GameObject> player_;
 };
 
 }  // namespace satchel

@@ -1,6 +1,8 @@
 #pragma once
 // A minimap icon that keeps the minimap camera's heading, so it reads the same way up.
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -19,6 +21,12 @@ public:
 
     void Start() override;
     void LateUpdate() override;
+
+private:
+    // The icon's world stamp and the camera's rotation after the last turn: while the icon
+    // did not move and the camera did not turn, the icon already has the camera's heading.
+    std::uint64_t turnedAt_ = 0;
+    Quat cameraRotation_;
 };
 
 }  // namespace satchel

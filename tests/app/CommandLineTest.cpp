@@ -10,6 +10,7 @@ namespace {
 Result<Options> Parse(std::vector<std::string> args) {
     args.insert(args.begin(), "satchel");
     std::vector<char*> argv;
+    argv.reserve(args.size());
     for (auto& a : args) argv.push_back(a.data());
     return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
 }

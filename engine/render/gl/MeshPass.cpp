@@ -172,11 +172,11 @@ void MeshPass::DrawRun(const std::shared_ptr<const Mesh>& mesh, unsigned texture
     glBindVertexArray(gpu.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     for (GLuint column = 0; column < 4; ++column)
-        InstanceAttribute(kModelAttribute + column, 4, offsetof(MeshInstance, model) + column * 16,
-                          start);
+        InstanceAttribute(kModelAttribute + column, 4,
+                          offsetof(MeshInstance, model) + std::size_t{column} * 16, start);
     for (GLuint column = 0; column < 3; ++column)
         InstanceAttribute(kNormalAttribute + column, 3,
-                          offsetof(MeshInstance, normal) + column * 12, start);
+                          offsetof(MeshInstance, normal) + std::size_t{column} * 12, start);
     InstanceAttribute(kColorAttribute, 4, offsetof(MeshInstance, color), start);
     InstanceAttribute(kUvAttribute, 4, offsetof(MeshInstance, uvTransform), start);
     glBindTexture(GL_TEXTURE_2D, texture);

@@ -42,6 +42,34 @@ TEST_F(LookupTest, ByNameTagPathAndType) {
     EXPECT_EQ(FindObjectsOfType<Marker>(true).size(), 2u);
 }
 
+// FindObjectOfType remembers its answers; each change below must show in the next one.
+TEST_F(LookupTest, TypeLookupFollowsTheWorld) {
+    Marker* shown = hand->GetComponent<Marker>();
+    Marker* unseen = hidden->GetComponent<Marker>();
+    EXPECT_EQ(FindObjectOfType<Marker>(), shown);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+    auto* added = GameObject::Create("Added")->AddComponent<Recorder>();
+    EXPECT_EQ(FindObjectOfType<Recorder>(), added);
+    hand->SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Marker>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Marker>(true), shown);
+    hidden->SetActive(true);
+    EXPECT_EQ(FindObjectOfType<Marker>(), unseen);
+    hand->SetActive(true);
+    EXPECT_EQ(FindObjectOfType<Marker>(), shown) << "the first in creation order wins";
+    root->SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Marker>(), nullptr) << "a parent hides its children";
+    root->SetActive(true);
+    hand->transform()->SetParent(hidden->transform(), false);
+    hidden->SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Marker>(), nullptr) << "moved under a parent then hidden";
+    hidden->SetActive(true);
+    DestroyImmediate(shown);
+    EXPECT_EQ(FindObjectOfType<Marker>(), unseen);
+    DestroyImmediate(added->gameObject());
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+}
+
 TEST_F(LookupTest, InParentsAndChildren) {
     root->AddComponent<Recorder>();
     EXPECT_NE(hand->GetComponentInParent<Recorder>(), nullptr);

@@ -151,6 +151,26 @@ TEST(JsonTest, RecordThatDoesNotFitNamesItsSource) {
         AllOf(HasSubstr("page.json: "), HasSubstr("type must be string")));
 }
 
+// Converting such a number to an integer field would be undefined behaviour or wrap silently.
+TEST(JsonTest, ANumberThatDoesNotFitAnIntegerFieldIsAReportedError) {
+    const struct {
+        const char* positionX;
+        bool fits;
+    } cases[] = {{"3", true},           {"3.0", true},           {"2.5", false},
+                 {"1e77", false},       {"-1e77", false},        {"5000000000", false},
+                 {"-2147483648", true}, {"2147483648.0", false}, {"18446744073709551615", false}};
+    for (const auto& c : cases) {
+        std::string text = std::string(R"({"itemName": "a", "positionX": )") + c.positionX +
+                           R"(, "positionY": 0, "isRotated": false})";
+        Result<StoredItem> read = Json::ParseRecord<StoredItem>(text, "page.json");
+        EXPECT_EQ(read.Ok(), c.fits) << c.positionX;
+        if (!c.fits) EXPECT_THAT(read.Error(), HasSubstr("'positionX'")) << c.positionX;
+    }
+    Result<SaveHeader> ticks =
+        Json::ParseRecord<SaveHeader>(R"({"lastSaveTimeTicks": 1e300})", "page.json");
+    EXPECT_FALSE(ticks.Ok());
+}
+
 TEST(JsonTest, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
     Result<SaveHeader> header =
         Json::ParseRecord<SaveHeader>(R"({"currentLocationId": 2, "money": 40})", "save");

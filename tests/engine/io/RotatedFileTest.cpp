@@ -211,7 +211,7 @@ TEST_F(RotatedFileTest, AFullDiskLeavesEveryCopyAsItWas) {
     rlimit limit = previousLimit;
     limit.rlim_cur = 1024;
     setrlimit(RLIMIT_FSIZE, &limit);
-    Status saved = save.Save("{" + std::string(64 * 1024, 'x') + "}");
+    Status saved = save.Save("{" + std::string(std::size_t{64} * 1024, 'x') + "}");
     setrlimit(RLIMIT_FSIZE, &previousLimit);
     sigaction(SIGXFSZ, &previousAction, nullptr);
 

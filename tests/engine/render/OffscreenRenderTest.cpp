@@ -15,10 +15,11 @@
 // exit (it stops with "Tracer caught signal 11" now and then). The scan of thread-local
 // storage is left out for this program; what then seems to leak, held only there, is the
 // dynamic loader's bookkeeping and SDL's per-thread error text.
-extern "C" const char* __lsan_default_options() {
+// The sanitizer looks these names up; they are its, not ours.
+extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
     return "use_tls=0";
 }
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:_dl_map_object_deps\n"
            "leak:add_to_global_resize\n"
            "leak:_dl_new_object\n"

@@ -32,8 +32,8 @@ TEST(PixelBufferTest, FlipRowsTurnsThePictureUpsideDown) {
 }
 
 TEST(PixelBufferTest, MissingOrBrokenFilesGiveOneLineNamingTheFile) {
-    for (std::string path : {std::string(SATCHEL_FIXTURES) + "/render/broken.png",
-                             std::string(SATCHEL_FIXTURES) + "/render/missing.png"}) {
+    for (const std::string& path : {std::string(SATCHEL_FIXTURES) + "/render/broken.png",
+                                    std::string(SATCHEL_FIXTURES) + "/render/missing.png"}) {
         std::string error;
         EXPECT_FALSE(PixelBuffer::LoadPng(path, error));
         EXPECT_NE(error.find(path), std::string::npos) << error;

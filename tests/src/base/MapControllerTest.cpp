@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEventData.h"
@@ -128,6 +129,26 @@ TEST_F(MapControllerTest, FocusCentresATargetAndStopsAtTheEdgeNearACorner) {
     EXPECT_NEAR(m[2].x, f[2].x, 0.5f);  // right edges meet
     EXPECT_NEAR(m[2].y, f[2].y, 0.5f);  // top edges meet
     EXPECT_GT(Centre(*corner).x, Centre(*frame).x + 100.0f);
+}
+
+TEST_F(MapControllerTest, ASecondFingerStopsTheDragAndThePinchZoomsAboutTheFingers) {
+    Build(Vec2(1600, 1200));
+    Input::BeginTouch(0, Vec2(900, 500));
+    Input::BeginTouch(1, Vec2(1000, 600));
+    runner.Step();
+    PointerEventData event;
+    event.position = Vec2(1200, 700);
+    controller->OnDrag(event);
+    EXPECT_EQ(map->anchoredPosition(), Vec2(0, 0));
+    Input::MoveTouch(0, Vec2(800, 400));
+    Input::MoveTouch(1, Vec2(1100, 700));
+    runner.Step();
+    EXPECT_GT(map->localScale().x, 1.0f);
+    float spread = map->localScale().x;
+    runner.Step();  // fingers at rest: no change
+    EXPECT_FLOAT_EQ(map->localScale().x, spread);
+    Input::EndTouch(0, Vec2(800, 400));
+    Input::EndTouch(1, Vec2(1100, 700));
 }
 
 TEST(MapSwitcherTest, TheNewViewTakesThePointerAtOnceAndTheOldOneFades) {

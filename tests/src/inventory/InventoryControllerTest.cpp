@@ -360,5 +360,18 @@ TEST_F(InventoryControllerTest, DeveloperKeysAreOffUnlessOffered) {
     EXPECT_EQ(grid->GetItem(0, 0), nullptr);
 }
 
+TEST_F(InventoryControllerTest, DeveloperKeysLeaveAGridAloneOnceItsPanelHides) {
+    controller->developerKeys = true;
+    controller->itemTemplate = itemTemplate;
+    controller->items = {MakeItemData("Gem", 1, 1)};
+    Input::MoveMouse(CellCentre(*grid, 1, 1));
+    runner.Step();
+    grid->gameObject()->SetActive(false);  // the backpack closed under a resting pointer
+    Input::PressKey(Key::W);               // and W walks forward again
+    runner.Step();
+    Input::ReleaseKey(Key::W);
+    EXPECT_EQ(grid->GetItem(0, 0), nullptr);
+}
+
 }  // namespace
 }  // namespace satchel

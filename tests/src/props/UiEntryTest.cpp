@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -39,7 +41,7 @@ protected:
         panel->gameObject()->SetActive(true);
     }
     // Frames until `seconds` of game time have passed (the runner's frames are 1/60 s).
-    void Run(float seconds) { runner.Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void Run(float seconds) { runner.Step(static_cast<int>(std::lround(seconds * 60.0f))); }
 
     Canvas* canvas = nullptr;
     HeadlessRunner runner;

@@ -48,6 +48,7 @@ TEST_F(WeaponTrailPoolTest, PoolStartsWithIdleChildrenAndGrowsByOneWhenRunDry) {
         EXPECT_EQ(trail->transform()->parent(), pool->transform());
     }
     std::vector<LineRenderer*> taken;
+    taken.reserve(21);
     for (int i = 0; i < 21; ++i) taken.push_back(pool->GetTrail());
     EXPECT_EQ(pool->trailPool.size(), 21u);
     EXPECT_EQ(taken[20], pool->trailPool[20].get());
