@@ -9,10 +9,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScriptedUi.h"
 #include "engine/ui/Text.h"
@@ -28,6 +30,7 @@
 #include "src/game/SceneTrigger.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/ItemData.h"
+#include "src/inventory/ItemEnums.h"
 #include "src/inventory/ItemGrid.h"
 #include "src/maze/UnifiedMazeGenerator.h"
 #include "src/player/PlayerController.h"
@@ -44,6 +47,9 @@ constexpr const char* kMap = "Expedition01";
 constexpr int kChestsPerTrip = 4;
 // Seconds a panel takes to slide in or out.
 constexpr float kPanelSettle = 0.6f;
+// Walks to the exit before the bot calls it unreachable: a monster that walks the same way
+// and stops to talk can hold a corridor for a while.
+constexpr int kExitAttempts = 12;
 // Game seconds an expedition may take before the bot calls it stuck.
 constexpr float kTripSeconds = 900.0f;
 
@@ -105,7 +111,8 @@ void AutoplayBot::Update() {
     if (!waitingFor_.empty() && Time::unscaledTime > deadline_)
         Fail("gave up waiting for " + waitingFor_ + " in " + ActiveScene());
     if (tripDeadline_ > 0.0 && Time::unscaledTime > tripDeadline_)
-        Fail("the expedition took longer than " + std::to_string(int(kTripSeconds)) + " s");
+        Fail("the expedition took longer than " + std::to_string(int(kTripSeconds)) + " s" +
+             (walker_ ? " (" + walker_->Describe() + ")" : std::string()));
 }
 
 void AutoplayBot::Fail(const std::string& why) {
@@ -150,6 +157,12 @@ Routine AutoplayBot::Tap(GameObject* object) {
         Fail("a button to press is not on screen in " + ActiveScene());
         co_return;
     }
+    // Said in the log when something else would take the tap: what covered the button.
+    std::vector<RaycastResult> under = EventSystem::Get().RaycastAll(*at);
+    if (!under.empty() && under.front().gameObject &&
+        !under.front().gameObject->transform()->IsChildOf(object->transform()))
+        Log::Info("[Autoplay] " + object->name + " is covered by " +
+                  under.front().gameObject->name);
     co_await AutoplayHands::Tap(*at);
     co_await NextFrame();
 }
@@ -268,8 +281,14 @@ Routine AutoplayBot::Expedition() {
         visited_.emplace_back(chest);
         co_await LootChest(chest);
     }
+    // The chest window stays open across the way home, over the home base's buttons.
+    if (!over_ && Shown("ChestInterfacePanel")) co_await Click("ChestCloseButton");
     if (!over_ && walker_->Alive()) co_await LeaveByExit();
-    if (!over_ && !walker_->Alive()) co_await Click("DeathConfirmButton");
+    if (!over_ && !walker_->Alive()) {
+        co_await walker_->Converse();
+        if (Shown("ChestInterfacePanel")) co_await Click("ChestCloseButton");
+        co_await Click("DeathConfirmButton");
+    }
     walker_.reset();
     tripDeadline_ = 0.0;
 }
@@ -333,8 +352,10 @@ Routine AutoplayBot::TakeLoot() {
     auto worth = [&quest](const InventoryItem& item) {
         const ItemData& data = *item.data;
         bool asked = quest && (Asks(quest->requirement1, data) || Asks(quest->requirement2, data));
-        // What the quest asks for first, then the most money per cell.
-        return (asked ? 1e9 : 0.0) + double(data.value) / (data.width * data.height);
+        // What the quest asks for first, ammunition next, then the most money per cell.
+        bool ammo = data.itemType == ItemType::Ammunition;
+        return (asked ? 2e9 : 0.0) + (ammo ? 1e9 : 0.0) +
+               double(data.value) / (data.width * data.height);
     };
     std::vector<Ref<InventoryItem>> items = window->itemsInGridUI;
     std::sort(items.begin(), items.end(),
@@ -364,7 +385,7 @@ Routine AutoplayBot::LeaveByExit() {
         co_return;
     }
     const Vec2Int exit = walker_->CellOf(way->transform()->position());
-    for (int attempt = 0; attempt < 3 && walker_->Alive() && !over_; ++attempt) {
+    for (int attempt = 0; attempt < kExitAttempts && walker_->Alive() && !over_; ++attempt) {
         std::optional<Vec2Int> before = Approach(exit);
         if (!before) break;
         bool arrived = false;
@@ -385,8 +406,48 @@ Routine AutoplayBot::LeaveByExit() {
              std::to_string(walker_->Cell().y));
 }
 
+// Everything but the weapon, its ammunition and what the quest asks for is sold: it makes
+// money and room for tomorrow's loot. Each item is tapped for its tooltip and sold there.
 Routine AutoplayBot::SellCheapItems() {
-    co_return;
+    auto* player = FindObjectOfType<PlayerController>();
+    if (!player) co_return;
+    std::vector<Ref<InventoryItem>> forSale;
+    for (const Ref<ItemGrid>& grid : player->inventoryGrids) {
+        for (int x = 0; grid && x < grid->GridSizeWidth(); ++x) {
+            for (int y = 0; y < grid->GridSizeHeight(); ++y) {
+                InventoryItem* item = grid->GetItem(x, y);
+                if (item && item->onGridPositionX == x && item->onGridPositionY == y &&
+                    !Kept(*item))
+                    forSale.emplace_back(item);
+            }
+        }
+    }
+    for (const Ref<InventoryItem>& item : forSale) {
+        if (over_) co_return;
+        if (!item || !item->gameObject()->activeInHierarchy()) continue;
+        if (Shown("ItemTooltip")) {
+            co_await AutoplayHands::Tap({Screen::size().x * 0.5f, Screen::size().y - 2.0f});
+            co_await RealSeconds(0.2f);
+        }
+        co_await Tap(item->gameObject());
+        co_await RealSeconds(0.2f);
+        if (!Shown("TooltipSellButton")) continue;
+        co_await Click("TooltipSellButton");
+        co_await RealSeconds(0.2f);
+    }
+    // A tooltip left open (an item that may not be sold) would catch the next taps.
+    if (Shown("ItemTooltip")) {
+        co_await AutoplayHands::Tap({Screen::size().x * 0.5f, Screen::size().y - 2.0f});
+        co_await RealSeconds(0.2f);
+    }
+}
+
+bool AutoplayBot::Kept(const InventoryItem& item) const {
+    if (!item.data) return true;
+    const ItemData& data = *item.data;
+    std::shared_ptr<const QuestData> quest = DailyQuestManager::Instance->currentAcceptedQuest;
+    if (quest && (Asks(quest->requirement1, data) || Asks(quest->requirement2, data))) return true;
+    return data.itemType == ItemType::Ammunition || data.itemType == ItemType::Firearm;
 }
 
 Routine AutoplayBot::SettleQuest() {
@@ -403,7 +464,8 @@ Routine AutoplayBot::SettleQuest() {
         if (Active(each->submitButton)) card = each;
     }
     if (!card) {
-        Fail("the quest panel does not show the accepted quest " + quest->questName);
+        Fail("the quest panel does not show the accepted quest " + quest->questName +
+             (Shown("QuestPanel") ? "" : " (the panel did not open)"));
         co_return;
     }
     if (Holds(quest->requirement1) && Holds(quest->requirement2)) {

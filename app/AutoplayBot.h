@@ -16,6 +16,7 @@ namespace satchel {
 
 class ChestController;
 class GameObject;
+class InventoryItem;
 struct QuestData;
 
 /// Starts a new game from the main menu and plays day after day: takes a quest, sets off to the
@@ -56,6 +57,7 @@ private:
     void Fail(const std::string& why);
     void Succeed(const std::string& line);
     ChestController* NearestChest() const;
+    bool Kept(const InventoryItem& item) const;
     std::optional<Vec2Int> Approach(Vec2Int cell) const;
 
     std::unique_ptr<AutoplayWalker> walker_;

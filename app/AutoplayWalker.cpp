@@ -6,6 +6,7 @@
 #include "app/AutoplayHands.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
@@ -13,7 +14,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/ScriptedUi.h"
-#include "src/dialogue/InkDialogueManager.h"
 #include "src/game/PlayerStats.h"
 #include "src/inventory/InventoryItem.h"
 #include "src/inventory/ItemData.h"
@@ -35,6 +35,8 @@ constexpr Vec2Int kDirections[] = {Vec2Int::up(), Vec2Int::right(), Vec2Int::dow
 constexpr int kSightCells = 5;
 // Shots at one monster before the bot gives up on it and walks on.
 constexpr int kShotsPerMonster = 12;
+// Seconds a step, a turn or a reload may take before the bot stops waiting for it.
+constexpr float kActionSeconds = 5.0f;
 // Lines read (or choices taken) in one conversation before the bot stops answering.
 constexpr int kLinesPerConversation = 200;
 // Attempts at a way before the walk is given up.
@@ -80,6 +82,15 @@ bool AutoplayWalker::Alive() const {
            PlayerStats::Instance->CurrentHealth() > 0;
 }
 
+std::string AutoplayWalker::Describe() const {
+    if (!player_) return "no avatar";
+    Vec2Int cell = Cell();
+    return "avatar at " + std::to_string(cell.x) + "," + std::to_string(cell.y) +
+           (player_->AtRest() ? ", at rest" : ", not at rest") +
+           (player_->isBouncing ? ", bouncing" : "") +
+           (player_->InConversation() ? ", in a conversation" : "");
+}
+
 std::optional<int> AutoplayWalker::StepsTo(Vec2Int goal) const {
     auto way = WayTo(goal);
     if (!way) return std::nullopt;
@@ -88,7 +99,9 @@ std::optional<int> AutoplayWalker::StepsTo(Vec2Int goal) const {
 
 Routine AutoplayWalker::Tap(Key key) {
     co_await AutoplayHands::Press(key);
-    co_await Until([this] { return !Alive() || player_->AtRest(); });
+    const double limit = Time::unscaledTime + kActionSeconds;
+    co_await Until(
+        [this, limit] { return !Alive() || player_->AtRest() || Time::unscaledTime > limit; });
     co_await NextFrame();
     co_await Converse();
 }
@@ -96,8 +109,10 @@ Routine AutoplayWalker::Tap(Key key) {
 // A conversation holds the avatar still until it ends: the first choice is taken each time
 // and the lines are read on with Return.
 Routine AutoplayWalker::Converse() {
-    for (int read = 0; read < kLinesPerConversation && Alive(); ++read) {
-        if (!FindObjectOfType<InkDialogueManager>()) co_return;
+    // Read even after a death: the box may stand over the death panel's button.
+    for (int read = 0; read < kLinesPerConversation && player_; ++read) {
+        // The avatar's own test: it stands still while the dialogue box is up.
+        if (!player_->InConversation()) co_return;
         if (GameObject* choice = GameObject::Find("Choice Button")) {
             if (std::optional<Vec2> at = ScriptedUi::ScreenCentreOf(*choice))
                 co_await AutoplayHands::Tap(*at);
@@ -163,7 +178,15 @@ Routine AutoplayWalker::ShootAt(MonsterController* target, Vec2Int direction) {
             // Nothing to load: the monster is left to the walk around it.
             if (!CarriesAmmoFor(*weapon)) co_return;
             co_await AutoplayHands::Press(Key::R);
-            co_await Until([this] { return !Alive() || !player_->isReloading; });
+            const double limit = Time::unscaledTime + kActionSeconds;
+            co_await Until([this, limit] {
+                return !Alive() || !player_->isReloading || Time::unscaledTime > limit;
+            });
+            if (player_ && player_->isReloading) {
+                Log::Info("[Autoplay] the reload did not end in " +
+                          std::to_string(int(kActionSeconds)) + " s");
+                co_return;
+            }
             // Nothing left to load: the monster is left to the walk around it.
             if (!Alive() || player_->currentWeaponInstance->currentAmmo <= 0) co_return;
         }

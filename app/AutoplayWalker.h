@@ -2,6 +2,7 @@
 // The bot's feet in a maze: finds ways between cells and walks them with the movement keys.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -34,6 +35,8 @@ public:
     Vec2Int Heading() const;
     /// The number of steps of the shortest free way to the cell; nothing when there is none.
     std::optional<int> StepsTo(Vec2Int goal) const;
+    /// Where the avatar stands and what holds it, for a failure line.
+    std::string Describe() const;
     /// False once the avatar is gone (a scene change) or dead.
     bool Alive() const;
 
