@@ -68,6 +68,8 @@ Result<Options> ParseCommandLine(int argc, char** argv) {
              options.input = v;
              return true;
          }},
+        {"--days",
+         [&](const std::string& v) { return ParseNumber(v, options.days) && options.days >= 1; }},
         {"--play-story",
          [&](const std::string& v) {
              options.playStory = v;

@@ -20,6 +20,7 @@ struct Options {
     std::string screenshot;        // --screenshot FILE
     std::string input;             // --input FILE
     bool autoplay = false;         // --autoplay
+    int days = -1;                 // --days N: the days the bot plays (-1: the whole run)
     bool checkData = false;        // --check-data
     std::string playStory;         // --play-story FILE.json
 };

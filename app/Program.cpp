@@ -1,16 +1,20 @@
 #include "app/Program.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <vector>
 
 #include "app/AssetsFolder.h"
+#include "app/AutoplayBot.h"
 #include "app/GameLoop.h"
 #include "app/QuitSignal.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PendingWrite.h"
@@ -34,11 +38,6 @@ int Program::Run() {
     if (!options_.playStory.empty())
         return story::PlayStoryInTerminal(options_.playStory, std::cin, std::cout, std::cerr);
     if (options_.checkData) return ContentCheck::Run(assets_, std::cout) ? 0 : 1;
-    if (options_.autoplay) {
-        // Said plainly rather than ignored: a run that silently does nothing looks like a pass.
-        Report("--autoplay: the bot that plays a whole run is not in this build yet");
-        return 1;
-    }
     Log::SetCaptureEnabled(false);
     QuitSignal::Install();
     if (!OpenDataFolder() || !LoadInputScript() || !LoadContent()) return 1;
@@ -50,8 +49,10 @@ int Program::Run() {
     if (!LoadFirstScene()) return 1;
     GameLoop loop(options_);
     PlayInputScript(loop);
+    StartAutoplay(loop);
     int status = loop.Run();
     if (!loop.failure().empty()) Report(loop.failure());
+    if (options_.autoplay) status = AutoplayStatus(status);
     if (status == 0 && !options_.screenshot.empty() && !WriteScreenshot()) status = 1;
     RenderSystem::Get().Close();
     return status;
@@ -148,6 +149,40 @@ bool Program::LoadFirstScene() {
     }
     SceneManager::LoadSceneNow(first);
     return true;
+}
+
+void Program::StartAutoplay(GameLoop& loop) {
+    if (!options_.autoplay) return;
+    auto* bot = GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
+    DontDestroyOnLoad(bot->gameObject());
+    bot->daysToPlay = options_.days;
+    bot->out = &std::cout;
+    bot->finished = [this, &loop](int status, const std::string& why) {
+        autoplayFailure_ = why;
+        autoplayDone_ = true;
+        loop.RequestQuit(status);
+    };
+}
+
+// A run that ended any other way than the bot's own (the window closed, --frames) did not
+// finish; nor did one whose log holds an error line, however well the bot thought it went.
+int Program::AutoplayStatus(int status) {
+    if (!autoplayDone_) {
+        Report("autoplay: the run stopped before the bot finished");
+        return status == 0 ? 1 : status;
+    }
+    if (status != 0) {
+        Report("autoplay: " + autoplayFailure_);
+        return status;
+    }
+    std::ifstream log(DataFolder::Current().PathOf("satchel.log"));
+    for (std::string line; std::getline(log, line);) {
+        if (line.rfind("E ", 0) == 0) {
+            Report("autoplay: the log has an error line: " + line.substr(2));
+            return 1;
+        }
+    }
+    return 0;
 }
 
 bool Program::LoadInputScript() {

@@ -40,6 +40,8 @@ private:
     bool LoadFirstScene();
     bool LoadInputScript();
     void PlayInputScript(GameLoop& loop);
+    void StartAutoplay(GameLoop& loop);
+    int AutoplayStatus(int status);
     bool WriteScreenshot();
     static void Report(const std::string& message);
 
@@ -48,6 +50,8 @@ private:
     std::unique_ptr<text::FontSet> fonts_;
     std::optional<InputScript> script_;
     std::optional<FolderLock> lock_;
+    bool autoplayDone_ = false;
+    std::string autoplayFailure_;
 };
 
 }  // namespace satchel

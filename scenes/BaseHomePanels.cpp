@@ -17,6 +17,7 @@
 #include "src/base/QuestConfirmationPanel.h"
 #include "src/base/WarningPanelUI.h"
 #include "src/content/GameContent.h"
+#include "src/game/StackedPanel.h"
 #include "src/game/WidgetKit.h"
 
 namespace satchel {
@@ -143,6 +144,31 @@ ExplorationConfirmPanel* BuildDeparture(Transform* parent, WarningPanelUI* warni
     return departure;
 }
 
+/// Escape closes each dialog the way its own button does.
+void StackThePanels(const BaseHomePanels& panels, BaseHomeUIManager& buttons) {
+    Ref<BaseHomeUIManager> home(&buttons);
+    StackedPanel::Attach(*panels.questPanel, [home] {
+        if (home) home->OnClick_CloseQuestPanel();
+    });
+    Ref<QuestConfirmationPanel> confirmation(panels.confirmation);
+    StackedPanel::Attach(*panels.confirmation->gameObject(), [confirmation] {
+        if (confirmation) confirmation->OnCancelClicked();
+    });
+    Ref<WarningPanelUI> warning(panels.warning);
+    StackedPanel::Attach(*panels.warning->gameObject(), [warning] {
+        if (warning) warning->OnCloseClicked();
+    });
+    // The summary's one way out goes on into the night: the day has already ended.
+    Ref<DaySummaryUI> summary(panels.summary);
+    StackedPanel::Attach(*panels.summary->gameObject(), [summary] {
+        if (summary) summary->OnClosePressed();
+    });
+    Ref<ExplorationConfirmPanel> departure(panels.departure);
+    StackedPanel::Attach(*panels.departure->gameObject(), [departure] {
+        if (departure) departure->OnReturnClicked();
+    });
+}
+
 }  // namespace
 
 BaseHomePanels BuildBaseHomePanels(Transform* parent, BaseHomeUIManager& buttons) {
@@ -152,6 +178,7 @@ BaseHomePanels BuildBaseHomePanels(Transform* parent, BaseHomeUIManager& buttons
     panels.warning = BuildWarning(parent);
     panels.summary = BuildSummary(parent);
     panels.departure = BuildDeparture(parent, panels.warning);
+    StackThePanels(panels, buttons);
     return panels;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/BaseHomePanels.h"
+#include "scenes/PauseMenuBuilder.h"
 #include "scenes/PersistentBundle.h"
 #include "scenes/PlayerCanvasBuilder.h"
 #include "scenes/SafeBoxBuilder.h"
@@ -61,6 +62,8 @@ RectTransform* Share(const char* name, Transform* band, int index, int count) {
 
 void BuildHeader(Transform* area) {
     RectTransform* band = Band("Header", area, 0, kHeader);
+    // The pause button has the screen's top-right corner.
+    band->SetOffsetMax({-(kPauseButtonSize.x + UiTheme::gap), 0});
     auto* header = band->gameObject()->AddComponent<HeaderStatsUI>();
     auto chip = [&](const char* name, int index, const TextStyle& style) {
         Transform* part = Share("ChipSlot", band, index, 4);

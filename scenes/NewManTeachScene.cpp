@@ -74,19 +74,18 @@ GameObject* Place(const Template& what, Transform* level, Vec3 at, float yaw = 0
     return Instantiate(what, at, Quat::Euler(0, yaw, 0), level);
 }
 
-// The chest's contents laid out in advance, so every player finds the same lesson in it.
+// The chest's contents laid out in advance, so every player finds the same lesson in it: the
+// rifle on the left, the two small things in the column beside it (the chest window has room
+// for five columns).
 void FillChest(ChestController& chest) {
     chest.chestDisplayName = "训练物资箱";
-    chest.chestGridWidth = 6;
+    chest.chestGridWidth = 5;
     chest.chestGridHeight = 2;
     const ItemDatabase& items = GameContent::Items().database;
-    int column = 0;
-    for (const char* name : kChestItems) {
-        auto data = items.GetItemByName(name);
-        if (!data) continue;
-        chest.chestContents.push_back({data, {column, 0}, false});
-        column += data->width;
-    }
+    const std::array<Vec2Int, 3> places = {Vec2Int{0, 0}, Vec2Int{4, 0}, Vec2Int{4, 1}};
+    for (size_t i = 0; i < kChestItems.size(); ++i)
+        if (auto data = items.GetItemByName(kChestItems[i]))
+            chest.chestContents.push_back({data, places[i], false});
     chest.hasBeenGenerated = true;
 }
 

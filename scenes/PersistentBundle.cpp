@@ -12,11 +12,13 @@
 #include "scenes/DialogueBoxBuilder.h"
 #include "scenes/InventoryHandBuilder.h"
 #include "scenes/MazeLevelTemplates.h"
+#include "scenes/PauseMenuBuilder.h"
 #include "scenes/PlayerCanvasBuilder.h"
 #include "scenes/RunInterfaceBuilder.h"
 #include "scenes/RunManagers.h"
 #include "scenes/ShotEffects.h"
 #include "src/content/GameContent.h"
+#include "src/game/PauseMenu.h"
 #include "src/game/PlayerCanvas.h"
 #include "src/game/SaveManager.h"
 #include "src/inventory/InventoryItemTemplate.h"
@@ -33,8 +35,9 @@ namespace {
 
 constexpr float kEyeHeight = 0.3f;
 constexpr unsigned kMinimapMask = 1u << MazeLevelTemplates::MinimapLayer;
-// The minimap's square in the top-right corner of the screen, whatever its shape.
-constexpr ScreenArea kMinimapArea{{1, 1}, {-29, -58}, {374, 374}};
+// The minimap's square in the top-right corner of the screen, whatever its shape, under the
+// pause button.
+constexpr ScreenArea kMinimapArea{{1, 1}, {-29, -(58 + kPauseButtonSize.y)}, {374, 374}};
 
 void BuildEyeCamera(Transform* avatar) {
     auto* eye = GameObject::Create("Main Camera", avatar);
@@ -182,6 +185,7 @@ void BuildAvatar() {
     WireInterface(*controller, parts);
     BuildInventoryHand(parts, *controller);
     BuildRunInterface(*controller, parts);
+    controller->pauseMenu = BuildPauseMenu(*parts.canvas);
     // A continued run gets its backpack from the save, not the new game's loadout.
     if (!SaveManager::isLoadRequested) AddLoadout(parts.canvas->transform(), parts);
     BuildDialogueBox();

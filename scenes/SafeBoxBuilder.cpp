@@ -5,8 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/PauseMenuBuilder.h"
 #include "src/containers/HomeSafeBoxManager.h"
 #include "src/content/GameContent.h"
+#include "src/game/StackedPanel.h"
 #include "src/game/WidgetKit.h"
 #include "src/inventory/GridInteract.h"
 #include "src/inventory/InventoryItemTemplate.h"
@@ -64,10 +66,13 @@ HomeSafeBoxManager* BuildSafeBox(RectTransform* area) {
     safe->safeBoxPanel = panel->gameObject();
     safe->selectedPageColor = UiTheme::accent;
     safe->defaultPageColor = UiTheme::panelButton.normal;
-    safe->closeButton = WidgetKit::TextButton(
-        "SafeBoxCloseButton", face,
-        {WidgetKit::kTopRight, {-UiTheme::padding, -UiTheme::padding}, {200, UiTheme::titleRow}},
-        "关闭", UiTheme::panelButton);
+    safe->closeButton =
+        WidgetKit::TextButton("SafeBoxCloseButton", face,
+                              // Left of the pause button, which has the screen's top-right corner.
+                              {WidgetKit::kTopRight,
+                               {-(kPauseButtonSize.x + UiTheme::spacing), -UiTheme::padding},
+                               {200, UiTheme::titleRow}},
+                              "关闭", UiTheme::panelButton);
     const float buttonsBottom = UiTheme::padding + kGridSize.y + UiTheme::gap;
     for (int page = 0; page < HomeSafeBoxManager::totalPages; ++page) {
         const float x = UiTheme::padding + page * (kPageButton.x + UiTheme::gap);
@@ -76,6 +81,11 @@ HomeSafeBoxManager* BuildSafeBox(RectTransform* area) {
             Format("第 {0} 页", page + 1).c_str(), UiTheme::panelButton));
     }
     safe->safeBoxGrid = BuildGrid(face, {UiTheme::padding, UiTheme::padding});
+    // Escape closes the box the way its button does: the page is saved first.
+    Ref<HomeSafeBoxManager> box(safe);
+    StackedPanel::Attach(*panel->gameObject(), [box] {
+        if (box) box->CloseSafeBox();
+    });
     return safe;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/DrivingScene.h"
 #include "scenes/RunManagers.h"
+#include "src/game/KeptRunReset.h"
 #include "src/game/MainMenuController.h"
 #include "src/game/SceneJUMP.h"
 #include "src/game/WidgetKit.h"
@@ -71,6 +72,9 @@ void BuildTrueMainMenuScene() {
     BuildRunManagers();
     BuildDrivingScene();
     BuildMenuCard();
+    // After the menu's controller, which reads the save the scene load wrote before the run's
+    // objects go.
+    GameObject::Create("KeptRunReset")->AddComponent<KeptRunReset>()->rebuild = BuildRunManagers;
 }
 
 }  // namespace satchel

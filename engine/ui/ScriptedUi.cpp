@@ -7,7 +7,12 @@ namespace satchel {
 
 std::optional<Vec2> ScriptedUi::ScreenCentreOf(std::string_view name) {
     GameObject* object = GameObject::Find(name);
-    auto* rect = object ? dynamic_cast<RectTransform*>(object->transform()) : nullptr;
+    if (!object) return std::nullopt;
+    return ScreenCentreOf(*object);
+}
+
+std::optional<Vec2> ScriptedUi::ScreenCentreOf(const GameObject& object) {
+    auto* rect = dynamic_cast<RectTransform*>(object.transform());
     if (!rect) return std::nullopt;
     auto corners = rect->GetWorldCorners();
     Vec3 centre = (corners[0] + corners[2]) * 0.5f;
@@ -15,7 +20,7 @@ std::optional<Vec2> ScriptedUi::ScreenCentreOf(std::string_view name) {
 }
 
 void ScriptedUi::Install(InputScriptCallbacks& callbacks) {
-    callbacks.locate = ScreenCentreOf;
+    callbacks.locate = [](std::string_view name) { return ScreenCentreOf(name); };
 }
 
 }  // namespace satchel

@@ -43,6 +43,9 @@ void PlayerChestUIManager::OnDisable() {
 void PlayerChestUIManager::OnSceneLoaded(const Scene& scene) {
     Log::Info("<color=orange>[PlayerChestUIManager]</color> 新场景 '" + scene.name +
               "' 加载完成，开始重新查找UI引用。");
+    // A window left open as the scene changed (a death or an extraction while looting)
+    // would otherwise come home over the home base's buttons; its chest is gone with the map.
+    if (IsInterfaceOpen()) CloseChestAndSaveChanges();
     FindUIReferencesInScene();
 }
 

@@ -248,7 +248,10 @@ void InventoryController::DropOnGrid(InventoryItem& item, ItemGrid& target) {
 void InventoryController::FinishSwap(InventoryItem& item, ItemGrid& target,
                                      InventoryItem& displaced) {
     overlapItem = &displaced;
-    if (originalGrid->CheckAvailableSpace(originalPosition.x, originalPosition.y, displaced.WIDTH(),
+    // The place the moving item left must also take the displaced item's kind: a gun swapped
+    // out of the weapon slot would otherwise leave a plain item in the slot, lost to the save.
+    if (!GridOccupancy::RefusedByGridType(displaced, originalGrid->allowedItemType) &&
+        originalGrid->CheckAvailableSpace(originalPosition.x, originalPosition.y, displaced.WIDTH(),
                                           displaced.HEIGHT())) {
         originalGrid->PlaceItem(displaced, originalPosition.x, originalPosition.y);
         overlapItem = nullptr;
@@ -379,7 +382,8 @@ void InventoryController::EndLostDrag() {
 void InventoryController::HandleDeveloperKeys() {
     // Only over an open grid, so that Q and W stay the movement keys everywhere else.
     ItemGrid* grid = selectedItemGrid.get();
-    if (!grid || selectedItem) return;
+    // A grid stays selected after its panel hides; only a grid on screen takes the keys.
+    if (!grid || !grid->gameObject()->activeInHierarchy() || selectedItem) return;
     if (Input::GetKeyDown(Key::Q)) {
         if (InventoryItem* item = MakeDeveloperItem()) {
             StartDraggingItem(item);

@@ -20,6 +20,7 @@
 #include "src/containers/PlayerChestUIManager.h"
 #include "src/dialogue/InkDialogueManager.h"
 #include "src/game/PanelStack.h"
+#include "src/game/PauseMenu.h"
 #include "src/game/PlayerStats.h"
 #include "src/game/SceneTrigger.h"
 #include "src/game/VectorText.h"
@@ -433,8 +434,12 @@ void PlayerController::Update() {
         weaponAnimator->SetBool("isMoving", !AtRest());
     UpdateWeaponDisplay();
     if (InConversation()) return;
-    HandleKeyboard();
-    HandleActionKeys();
+    const bool paused = pauseMenu && pauseMenu->IsOpen();
+    if (!paused) {
+        HandleKeyboard();
+        HandleActionKeys();
+    }
+    HandleEscape();
 }
 
 void PlayerController::HandleActionKeys() {
@@ -442,8 +447,15 @@ void PlayerController::HandleActionKeys() {
     if (Input::GetKeyDown(fireKey)) FireWeapon();
     if (Input::GetKeyDown(reloadKey) && !TurnCarriedItem()) ReloadFromBackpack();
     if (Input::GetKeyDown(backpackKey)) ToggleBackpack();
-    // With no panel open, Escape is left to the pause menu.
-    if (Input::GetKeyDown(closePanelKey) && panelStack) panelStack->CloseTopmost();
+}
+
+void PlayerController::HandleEscape() {
+    if (!Input::GetKeyDown(closePanelKey)) return;
+    if (pauseMenu) {
+        pauseMenu->OnEscape();
+    } else if (panelStack) {
+        panelStack->CloseTopmost();
+    }
 }
 
 bool PlayerController::TurnCarriedItem() {

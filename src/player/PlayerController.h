@@ -23,6 +23,7 @@ class InventoryController;
 class InventoryItem;
 class ItemGrid;
 class PanelStack;
+class PauseMenu;
 class PlayerChestUIManager;
 class WeaponStats;
 class WeaponUI;
@@ -81,10 +82,12 @@ public:
     Key reloadKey = Key::R;
     /// Opens and closes the backpack panel.
     Key backpackKey = Key::Tab;
-    /// Closes the topmost open panel.
+    /// Closes the topmost open panel, or opens the pause menu when none is open.
     Key closePanelKey = Key::Escape;
     /// The panels open over the game, on the player canvas.
     Ref<PanelStack> panelStack;
+    /// The pause menu; while it is open the avatar takes no keys but Escape.
+    Ref<PauseMenu> pauseMenu;
     /// The scene's drag of items, found on first use: while it carries an item the reload key
     /// turns that item instead of reloading.
     Ref<InventoryController> inventoryController;
@@ -176,6 +179,7 @@ private:
     void Turn(float degrees);
     void HandleKeyboard();
     void HandleActionKeys();
+    void HandleEscape();
     bool TurnCarriedItem();
     void FaceTheWayOut();
     bool AtHome() const;

@@ -16,10 +16,17 @@ Result<Options> Parse(std::vector<std::string> args) {
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    Result<Options> parsed =
-        Parse({"--data-dir", "d", "--seed", "7", "--scene", "Expedition01", "--headless",
-               "--frames", "30", "--screenshot", "s.png", "--input", "i.txt", "--autoplay",
-               "--check-data", "--play-story", "x.json", "--size", "2400x1080"});
+    Result<Options> parsed = Parse({"--data-dir",   "d",
+                                    "--seed",       "7",
+                                    "--scene",      "Expedition01",
+                                    "--headless",   "--frames",
+                                    "30",           "--screenshot",
+                                    "s.png",        "--input",
+                                    "i.txt",        "--autoplay",
+                                    "--days",       "3",
+                                    "--check-data", "--play-story",
+                                    "x.json",       "--size",
+                                    "2400x1080"});
     ASSERT_TRUE(parsed.Ok()) << parsed.Error();
     const Options* o = &parsed.Value();
     EXPECT_EQ(o->dataDir, "d");
@@ -27,6 +34,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o->scene, "Expedition01");
     EXPECT_TRUE(o->headless && o->autoplay && o->checkData);
     EXPECT_EQ(o->frames, 30);
+    EXPECT_EQ(o->days, 3);
     EXPECT_EQ(o->screenshot, "s.png");
     EXPECT_EQ(o->input, "i.txt");
     EXPECT_EQ(o->playStory, "x.json");
@@ -47,6 +55,7 @@ TEST(CommandLineTest, BadCommandLinesGiveOneLine) {
                                                        {"--frames", "ten"},
                                                        {"--seed", "-3"},
                                                        {"--frames", "-1"},
+                                                       {"--days", "0"},
                                                        {"--data-dir", ""},
                                                        {"--play-story", ""},
                                                        {"--input", ""},
