@@ -59,6 +59,24 @@ TEST(MinimapIconBillboardTest, AnIconTakesTheMinimapCamerasHeadingAndKeepsItsOwn
     EXPECT_NEAR(turned.z, 0.0f, 1e-3f);
 }
 
+// An icon skips its turn while nothing moved; a turning camera or a turning parent must
+// still bring it back to the camera's heading.
+TEST(MinimapIconBillboardTest, AnIconFollowsTheCameraAndItsParentTurningLater) {
+    ResetEngineState();
+    auto* camera = GameObject::Create("MiNiMapCamera")->transform();
+    camera->SetEulerAngles({90, 135, 0});
+    auto* chest = GameObject::Create("Chest")->transform();
+    auto* icon = GameObject::Create("MinimapIcon", chest)->AddComponent<MinimapIconBillboard>();
+    HeadlessRunner runner;
+    runner.Step(2);
+    camera->SetEulerAngles({90, 30, 0});
+    runner.Step();
+    EXPECT_NEAR(icon->transform()->eulerAngles().y, 30.0f, 1e-3f) << "after the camera turned";
+    chest->SetEulerAngles({0, 200, 0});
+    runner.Step();
+    EXPECT_NEAR(icon->transform()->eulerAngles().y, 30.0f, 1e-3f) << "after the parent turned";
+}
+
 TEST(MinimapIconBillboardTest, WithoutTheMinimapCameraEachIconSaysSoOnceAndNeverTurns) {
     ResetEngineState();
     std::vector<MinimapIconBillboard*> icons;
