@@ -66,6 +66,9 @@ public:
     /// Decides a drop of the item at (posX, posY) by the grid-type, same-place, overlap and
     /// swap rules. `fromThisGrid` says the item was last placed here; `sourceGrid` is the
     /// grid it was last placed in (nullptr: none), where a displaced item must fit. A
+    /// True (with a warning line) when the grid type refuses the item: anything but an unturned
+    /// firearm in a FirearmOnly grid.
+    static bool RefusedByGridType(const GridItem& item, GridType allowedItemType);
     /// FirearmOnly grid holds one item, at (0, 0): a drop anywhere on it goes there, and a
     /// firearm already there is swapped out.
     PlacementDecision DecidePlacement(const GridItem& item, std::int32_t posX, std::int32_t posY,
@@ -152,7 +155,6 @@ private:
     bool DisplacedItemFits(const GridItem& item, std::int32_t posX, std::int32_t posY,
                            const GridItem& overlap, bool fromThisGrid,
                            const GridOccupancy* sourceGrid) const;
-    static bool RefusedByGridType(const GridItem& item, GridType allowedItemType);
 
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;

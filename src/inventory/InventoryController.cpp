@@ -248,7 +248,10 @@ void InventoryController::DropOnGrid(InventoryItem& item, ItemGrid& target) {
 void InventoryController::FinishSwap(InventoryItem& item, ItemGrid& target,
                                      InventoryItem& displaced) {
     overlapItem = &displaced;
-    if (originalGrid->CheckAvailableSpace(originalPosition.x, originalPosition.y, displaced.WIDTH(),
+    // The place the moving item left must also take the displaced item's kind: a gun swapped
+    // out of the weapon slot would otherwise leave a plain item in the slot, lost to the save.
+    if (!GridOccupancy::RefusedByGridType(displaced, originalGrid->allowedItemType) &&
+        originalGrid->CheckAvailableSpace(originalPosition.x, originalPosition.y, displaced.WIDTH(),
                                           displaced.HEIGHT())) {
         originalGrid->PlaceItem(displaced, originalPosition.x, originalPosition.y);
         overlapItem = nullptr;

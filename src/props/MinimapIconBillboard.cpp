@@ -24,6 +24,23 @@ GameObject* FindMinimapCamera() {
     return found.get();
 }
 
+// The camera's rotation, read again only once some transform changed or an object came or
+// went since: the icons after the first in a frame's LateUpdate mostly find nothing moved.
+Quat CameraRotation(const Transform& camera) {
+    static const Transform* readFrom = nullptr;
+    static std::uint64_t readAt = 0;
+    static std::uint64_t readInEpoch = 0;
+    static Quat rotation;
+    std::uint64_t epoch = World::Get().lookupEpoch();
+    if (&camera != readFrom || Transform::latestVersion() != readAt || epoch != readInEpoch) {
+        rotation = camera.rotation();
+        readFrom = &camera;
+        readAt = Transform::latestVersion();
+        readInEpoch = epoch;
+    }
+    return rotation;
+}
+
 }  // namespace
 
 void MinimapIconBillboard::Start() {
@@ -36,7 +53,7 @@ void MinimapIconBillboard::Start() {
 
 void MinimapIconBillboard::LateUpdate() {
     if (!minimapCameraTransform) return;
-    Quat camera = minimapCameraTransform->rotation();
+    Quat camera = CameraRotation(*minimapCameraTransform);
     if (turnedAt_ != 0 && transform()->worldVersion() == turnedAt_ && camera == cameraRotation_)
         return;
     Vec3 own = transform()->eulerAngles();

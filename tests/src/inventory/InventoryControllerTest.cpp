@@ -12,6 +12,7 @@ enum class Drop {
     FreeCell,
     SwapThatFits,
     SwapThatCannotGoBack,
+    SwapThatWouldFillTheWeaponSlot,
     RefusedByBounds,
     RefusedByTheWeaponSlot,
     OutsideAnyGrid,
@@ -76,6 +77,14 @@ TEST_P(DropPathTest, EndsWithEveryItemInExactlyOneGridAndOneDragEnd) {
             EXPECT_TRUE(Covers(*grid, *moving, 1, 0));
             EXPECT_TRUE(Covers(*grid, *other, 0, 0));
             break;
+        case Drop::SwapThatWouldFillTheWeaponSlot:
+            moving = MakeItem("Gun", 2, 1, ItemType::Firearm);
+            slot->PlaceItem(*moving, 0, 0);
+            other = PlaceNew("Gold", 2, 1, 1, 1);
+            DropAt(*moving, grid, 1, 1);
+            EXPECT_TRUE(Covers(*slot, *moving, 0, 0));
+            EXPECT_TRUE(Covers(*grid, *other, 1, 1));
+            break;
         case Drop::RefusedByBounds:
             moving = PlaceNew("A", 3, 1, 0, 0);
             DropAt(*moving, pocket, 0, 0);
@@ -124,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{Drop::SwapThatFits, "SwapThatFits", "Clearing overlap item: B"},
         DropCase{Drop::SwapThatCannotGoBack, "SwapThatCannotGoBack",
                  "Invalid Swap: Overlapped item 'B'"},
+        DropCase{Drop::SwapThatWouldFillTheWeaponSlot, "SwapThatWouldFillTheWeaponSlot",
+                 "Cannot place swapped item back to original position!"},
         DropCase{Drop::RefusedByBounds, "RefusedByBounds",
                  "Cannot place item at (-1, 0) - out of bounds"},
         DropCase{Drop::RefusedByTheWeaponSlot, "RefusedByTheWeaponSlot", "此网格只允许放置枪支"},
