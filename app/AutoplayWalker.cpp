@@ -314,8 +314,8 @@ MonsterController* AutoplayWalker::ThreatAlong(Vec2Int direction) const {
         cell = cell + direction;
         if (!Open(cell)) return nullptr;
         for (MonsterController* monster : monsters) {
-            // One that talks is met, not shot.
-            if (monster->inkJSON || !::satchel::Alive(monster)) continue;
+            // One that talks is shot too: it walks to the way out and stands there.
+            if (!::satchel::Alive(monster)) continue;
             if (CellOf(monster->transform()->position()) == cell) return monster;
         }
     }

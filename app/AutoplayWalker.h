@@ -20,7 +20,7 @@ class UnifiedMazeGenerator;
 class WeaponStats;
 
 /// Reads the maze grid (or, on a hand-built map, feels the cells with rays) and the avatar's
-/// place to plan, and moves only by pressing W/S/Q/E and A/D; a hostile monster in a straight
+/// place to plan, and moves only by pressing W/S/Q/E and A/D; a monster in a straight
 /// corridor ahead of a step is shot with Space first, and a closed door is opened with F.
 class AutoplayWalker {
 public:
@@ -48,7 +48,7 @@ public:
     Routine WalkTo(Vec2Int goal, bool& arrived);
     /// Reads a running conversation to its end, taking the first choice at each.
     Routine Converse();
-    /// Shoots every hostile monster seen straight along a corridor from the avatar's cell.
+    /// Shoots every monster seen straight along a corridor from the avatar's cell.
     Routine ClearThreats();
 
 private:
