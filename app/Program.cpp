@@ -36,8 +36,7 @@ int Program::Run() {
     if (options_.checkData) return ContentCheck::Run(assets_, std::cout) ? 0 : 1;
     if (options_.autoplay) {
         // Said plainly rather than ignored: a run that silently does nothing looks like a pass.
-        Report(
-            "--autoplay needs the home base and the calendar, which this build does not have yet");
+        Report("--autoplay: the bot that plays a whole run is not in this build yet");
         return 1;
     }
     Log::SetCaptureEnabled(false);

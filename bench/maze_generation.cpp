@@ -1,5 +1,7 @@
 // Generation and level building (walls, floors, colliders, renderers) as a map does before its
 // first frame, beside the algorithm's own time; teardown, regeneration and a shot's query.
+// All of it runs on one thread, so the figures are that thread's CPU time: a busy machine
+// does not inflate them.
 
 #include <benchmark/benchmark.h>
 
@@ -92,27 +94,27 @@ double BuildBudgetMs(int size) {
 void Algorithm(benchmark::State& state) {
     int size = static_cast<int>(state.range(0));
     Random::InitState(7);
-    bench::Stopwatch wall;
+    bench::Stopwatch cpu(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : state) {
-        wall.Start();
+        cpu.Start();
         benchmark::DoNotOptimize(CarveAndSearch(size, size));
-        wall.Stop(state);
+        cpu.Stop(state);
     }
-    bench::Record(state, Named("algorithm", size), wall.meanMilliseconds());
+    bench::Record(state, Named("algorithm", size), cpu.meanMilliseconds());
 }
 
 // A map's first generation, on an empty world.
 void Build(benchmark::State& state) {
     int size = static_cast<int>(state.range(0));
-    bench::Stopwatch wall;
+    bench::Stopwatch cpu(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : state) {
         UnifiedMazeGenerator* maze = NewGenerator(size);
-        wall.Start();
+        cpu.Start();
         maze->GenerateMaze();
-        wall.Stop(state);
+        cpu.Stop(state);
     }
-    bench::Record(state, Named("build", size), wall.meanMilliseconds());
-    bench::CompareWith(state, Named("algorithm", size), wall.meanMilliseconds(), 25.0);
+    bench::Record(state, Named("build", size), cpu.meanMilliseconds());
+    bench::CompareWith(state, Named("algorithm", size), cpu.meanMilliseconds(), 25.0);
     if (double budget = BuildBudgetMs(size)) bench::Budget(state, budget);
     state.counters["objects"] = static_cast<double>(World::Get().AllObjects().size());
     ResetEngineState();
@@ -122,16 +124,16 @@ void Build(benchmark::State& state) {
 template <class Follow>
 void TimeAfterABuild(benchmark::State& state, const char* figure, Follow follow) {
     int size = static_cast<int>(state.range(0));
-    bench::Stopwatch wall;
+    bench::Stopwatch cpu(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : state) {
         UnifiedMazeGenerator* maze = NewGenerator(size);
         maze->GenerateMaze();
-        wall.Start();
+        cpu.Start();
         follow(*maze);
-        wall.Stop(state);
+        cpu.Stop(state);
     }
-    bench::Record(state, Named(figure, size), wall.meanMilliseconds());
-    bench::CompareWith(state, Named("build", size), wall.meanMilliseconds());
+    bench::Record(state, Named(figure, size), cpu.meanMilliseconds());
+    bench::CompareWith(state, Named("build", size), cpu.meanMilliseconds());
     ResetEngineState();
 }
 
@@ -146,14 +148,14 @@ void Regenerate(benchmark::State& state) {
     int size = static_cast<int>(state.range(0));
     UnifiedMazeGenerator* maze = NewGenerator(size);
     maze->GenerateMaze();
-    bench::Stopwatch wall;
+    bench::Stopwatch cpu(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : state) {
-        wall.Start();
+        cpu.Start();
         maze->GenerateMaze();
-        wall.Stop(state);
+        cpu.Stop(state);
     }
-    bench::Record(state, Named("regenerate", size), wall.meanMilliseconds());
-    bench::CompareWith(state, Named("build", size), wall.meanMilliseconds(), 1.5);
+    bench::Record(state, Named("regenerate", size), cpu.meanMilliseconds());
+    bench::CompareWith(state, Named("build", size), cpu.meanMilliseconds(), 1.5);
     ResetEngineState();
 }
 

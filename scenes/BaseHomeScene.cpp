@@ -70,7 +70,7 @@ void BuildHeader(Transform* area) {
                                 TextAnchor::MiddleCenter);
     };
     header->dayText = chip("DayChip", 0, {UiTheme::number.size, UiTheme::accent, true});
-    header->moneyText = chip("MoneyChip", 1, UiTheme::number);
+    header->moneyText = chip("MoneyChip", 1, {UiTheme::label.size, UiTheme::words, true});
     header->contributionText = chip("ContributionChip", 2, UiTheme::label);
     header->staminaText = chip("StaminaChip", 3, UiTheme::label);
 }

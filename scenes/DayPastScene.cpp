@@ -71,8 +71,8 @@ void BuildWall(Transform* room) {
 }
 
 void BuildFebruary(Transform* room) {
-    Sheet("MonthTitle", room, CellAt(0, -2) + Vec3{3.0f, 0.1f, -0.01f}, {6.8f, 0.9f}, "2024年 二月",
-          kHeaderInk, kHeaderPaper, 0.6f);
+    Sheet("MonthTitle", room, CellAt(0, -2) + Vec3{3.0f, -0.3f, -0.01f}, {6.8f, 0.8f},
+          "2024年 二月", kHeaderInk, kHeaderPaper, 0.6f);
     for (int column = 0; column < kWeekdays; ++column) {
         Sheet(std::string("Weekday") + kWeekdayNames[column], room,
               CellAt(column, -1) + Vec3{0, -0.22f, -0.01f}, {kCell, kCell * 0.5f},

@@ -149,6 +149,10 @@ void AddLoadout(Transform* canvas, const PlayerCanvasParts& parts) {
     loadout->itemDatabase = &GameContent::Items().database;
     loadout->grids = {parts.weaponSlot, parts.chestRig, parts.pack};
     loadout->entries = GameContent::Loadout();
+    // The scene's automatic save ran before the items arrived; a new game is saved with them.
+    loadout->onPlaced = [] {
+        if (SaveManager* saves = SaveManager::Instance.get()) saves->SaveGame();
+    };
 }
 
 void BuildAvatar() {

@@ -11,6 +11,7 @@ namespace satchel {
 
 void StartingLoadout::Start() {
     for (const LoadoutEntry& entry : entries) Place(entry);
+    if (onPlaced) onPlaced();
 }
 
 void StartingLoadout::Place(const LoadoutEntry& entry) {

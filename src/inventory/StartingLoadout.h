@@ -2,6 +2,7 @@
 // Items placed into the player's grids when a map starts, so the player arrives equipped.
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,6 +28,8 @@ public:
     std::array<Ref<ItemGrid>, PlayerGridCount> grids;
     /// The items, placed in this order.
     std::vector<LoadoutEntry> entries;
+    /// Runs once every entry is placed; may be empty.
+    std::function<void()> onPlaced;
 
     void Start() override;
 

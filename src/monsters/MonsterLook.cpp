@@ -13,8 +13,10 @@ namespace satchel {
 void MonsterLook::Start() {
     controller_ = GetComponent<MonsterController>();
     health_ = GetComponent<EnemyHealth>();
+    // Read from the shared materials: a part gets a material of its own only once it flashes.
     for (const Ref<MeshRenderer>& part : flashParts)
-        ownColors_.push_back(part ? part->material().color : Color::white());
+        ownColors_.push_back(part && part->sharedMaterial() ? part->sharedMaterial()->color
+                                                            : Color::white());
     if (health_) damaged_ = health_->OnDamaged.Subscribe(*this, [this](float) { Flash(); });
 }
 

@@ -175,6 +175,15 @@ TEST_F(RunFlowTest, QuittingDuringAnExpeditionIsRecordedAndContinueRestoresTheBa
     EXPECT_EQ(PlayerStats::Instance->Stamina(), 3);
 }
 
+TEST_F(RunFlowTest, AQuitRightAfterANewGameContinuesWithTheStartingLoadout) {
+    StartNewGame();
+    const std::vector<std::string> packed = Carried();
+    Launch();
+    Click("ContinueButton");
+    ASSERT_TRUE(ArriveIn("BaseHomeAndWorldMap"));
+    EXPECT_EQ(Carried(), packed);
+}
+
 TEST_F(RunFlowTest, ADamagedSaveFallsBackToThePreviousCopy) {
     StartNewGame();
     DepartTo("Expedition01Destination");
@@ -253,6 +262,32 @@ TEST_F(RunFlowTest, AQuestBoughtOutLetsThePlayerSleepAndTheCalendarMovesToTheNex
     EXPECT_EQ(TimeManager::Instance->CurrentDay(), 2);
     EXPECT_EQ(SaveFile()["currentDay"], 2);
     EXPECT_FALSE(Shown("FinalSettlementPanel"));
+}
+
+TEST_F(RunFlowTest, HandingAQuestInTakesItsItemsFromTheBackpackAndPays) {
+    StartNewGame();
+    DailyQuestManager& quests = *DailyQuestManager::Instance;
+    // The starting loadout carries the two ammunition boxes this quest asks for.
+    auto wanted =
+        std::find_if(quests.easyQuestPool.begin(), quests.easyQuestPool.end(),
+                     [](const auto& quest) { return quest->questName == "巡逻队的弹药"; });
+    ASSERT_NE(wanted, quests.easyQuestPool.end());
+    quests.AcceptQuest(*wanted);
+    const int money = PlayerStats::Instance->Money();
+    auto boxes = [] {
+        const std::vector<std::string> carried = Carried();
+        return std::count_if(carried.begin(), carried.end(), [](const std::string& item) {
+            return item.find("9mm弹药盒") != std::string::npos;
+        });
+    };
+    ASSERT_EQ(boxes(), 2);
+    Click("QuestButton");
+    runner.RunFor(0.1f);  // the cards are laid out
+    Click("SubmitQuestButton");
+    runner.Step(2);
+    EXPECT_EQ(boxes(), 0);
+    EXPECT_EQ(PlayerStats::Instance->Money(), money + (*wanted)->moneyReward);
+    EXPECT_EQ(quests.CheckAdvanceDayCondition(), AdvanceDayCondition::CanAdvance);
 }
 
 TEST_F(RunFlowTest, SleepingThroughDay29OpensTheSettlementOnDay30) {

@@ -7,14 +7,6 @@ namespace {
 
 using testing::MonsterFixture;
 
-Template BodyChest() {
-    return Template("Body", [](Transform* parent) {
-        auto* body = GameObject::Create("Body", parent);
-        body->tag = "deadbody_chest";
-        return body;
-    });
-}
-
 TEST_F(MonsterFixture, TwoShotsOf60KillAndAThirdIsIgnoredSilently) {
     SpawnMonster({0, 0, 0});
     health->TakeDamage(60);
@@ -33,7 +25,7 @@ TEST_F(MonsterFixture, TwoShotsOf60KillAndAThirdIsIgnoredSilently) {
 TEST_F(MonsterFixture, KilledMidStepItFinishesTheStepAndLeavesItsBodyOnTheTargetCell) {
     Build({"#.#", "#.#", "#.#", "#M#"});
     SpawnWanderer(/*walkToEnd=*/true)->detectionLayerMask = 0;
-    health->deadbodyChestTemplate = BodyChest();
+    health->deadbodyChestTemplate = testing::BodyChest();
     health->spawnOffsetY = 0.25f;
     Ref<GameObject> body = monster->gameObject();
     runner.RunUntil([&] { return !monster->IsWandererAtRest(); });

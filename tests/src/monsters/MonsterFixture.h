@@ -31,6 +31,15 @@ public:
     std::shared_ptr<const StoryAsset> lastStory;
 };
 
+/// A body chest that is nothing but its tag.
+inline Template BodyChest() {
+    return Template("Body", [](Transform* parent) {
+        auto* body = GameObject::Create("Body", parent);
+        body->tag = "deadbody_chest";
+        return body;
+    });
+}
+
 /// Rows of text lay out the level: '.' floor, '#' wall (with floor under it), ' ' nothing;
 /// 'M' the monster's cell and 'P' the player's (both with floor). The first row is the far
 /// side (largest z); column i is x = i.

@@ -43,8 +43,26 @@ TEST_F(PatrolTest, WalksToTheEndOfThePathAndTurnsBack) {
     EXPECT_EQ(monster->transform()->position(), maze->GridToWorldPosition(path[2]));
 }
 
+TEST_F(PatrolTest, KilledMidStepItFinishesTheStepAndDiesBeforeTheNext) {
+    std::vector<Vec2Int> path{{3, 3}, {3, 4}, {3, 5}};
+    MazeWithPath(path);
+    SpawnMonster({0, 0, 0})->Initialize(maze, {3, 3});
+    health->deadbodyChestTemplate = testing::BodyChest();
+    Ref<GameObject> alive = monster->gameObject();
+    runner.RunUntil([&] { return monster->isPatrolling; });
+    runner.Step();
+    health->TakeDamage(100);
+    runner.Step();
+    ASSERT_TRUE(alive) << "removed in the middle of its step";
+    ASSERT_TRUE(runner.RunUntil([&] { return !alive; }, 1.0f));
+    GameObject* chest = GameObject::FindWithTag("deadbody_chest");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->transform()->position(), maze->GridToWorldPosition(path[1]));
+}
+
 TEST_F(PatrolTest, OneCellOrEmptyPathNeverMoves) {
-    for (std::vector<Vec2Int> path : {std::vector<Vec2Int>{{6, 6}}, std::vector<Vec2Int>{}}) {
+    for (const std::vector<Vec2Int>& path :
+         {std::vector<Vec2Int>{{6, 6}}, std::vector<Vec2Int>{}}) {
         SetUp();
         MazeWithPath(path);
         SpawnMonster({0, 0, 0})->Initialize(maze, {6, 6});
