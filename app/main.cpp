@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "engine/render/gl/LeakCheckerDefaults.h"
 
 int main(int argc, char** argv) {
     satchel::Result<satchel::Options> options = satchel::ParseCommandLine(argc, argv);

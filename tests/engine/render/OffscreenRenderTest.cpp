@@ -8,25 +8,8 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/gl/LeakCheckerDefaults.h"
 #include "engine/render/gl/RenderSystem.h"
-
-// Mesa's driver keeps per-thread state in thread-local storage of libraries it loads at run
-// time, and the leak checker of this toolchain misreads that storage when it scans it at
-// exit (it stops with "Tracer caught signal 11" now and then). The scan of thread-local
-// storage is left out for this program; what then seems to leak, held only there, is the
-// dynamic loader's bookkeeping and SDL's per-thread error text.
-// The sanitizer looks these names up; they are its, not ours.
-extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
-    return "use_tls=0";
-}
-extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:_dl_map_object_deps\n"
-           "leak:add_to_global_resize\n"
-           "leak:_dl_new_object\n"
-           "leak:_dl_allocate_tls\n"
-           "leak:*tls_get_addr*\n"
-           "leak:libSDL2\n";
-}
 
 namespace satchel {
 
