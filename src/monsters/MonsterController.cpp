@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -211,6 +212,7 @@ void MonsterController::StopAndChat(GameObject& player) {
     StopAllRoutines();
     isPatrolling = false;
     lastDetectionTime = Time::time;
+    StepAside();
     Log::Info("=== Monster Catch Sequence Started ===");
     auto* hook = player.GetComponent<DialogueHook>();
     if (!hook) {
@@ -224,6 +226,18 @@ void MonsterController::StopAndChat(GameObject& player) {
     Log::Info("Triggering dialogue for player: " + inkJSON->name);
     hook->TriggerDuiHuaKuangDaKaiHeGeiTEXT(inkJSON);
     Log::Info("=== Monster Catch Sequence Finished ===");
+}
+
+// A talker stands still for good, often in the only corridor out: rays pass it from now on,
+// so it no longer stops the player's steps (nor takes shots).
+void MonsterController::StepAside() {
+    std::vector<Transform*> open{transform()};
+    while (!open.empty()) {
+        Transform* next = open.back();
+        open.pop_back();
+        next->gameObject()->layer = Layers::IgnoreRaycast;
+        for (Transform* child : next->children()) open.push_back(child);
+    }
 }
 
 // ---- wandering ----

@@ -108,6 +108,7 @@ private:
     void CatchSequence(GameObject& player);
     void Attack();
     void StopAndChat(GameObject& player);
+    void StepAside();
 
     void WanderStep();
     void FourWayDecision();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "tests/src/monsters/MonsterFixture.h"
 
 namespace satchel {
@@ -96,6 +97,8 @@ TEST_F(MonsterFixture, ChatCatchFreezesMidStepAndTalksOnce) {
     EXPECT_EQ(hook->opened, 1);
     EXPECT_EQ(monster->transform()->position(), stoppedAt);
     EXPECT_EQ(Hits(), 0);
+    // Frozen in the corridor for good, it no longer stands in the way.
+    EXPECT_FALSE(Physics::Raycast({1, 0.1f, 3}, Vec3::back(), 1.8f));
 }
 
 TEST_F(MonsterFixture, ChatCatchWithoutAStoryStaysFrozenAndSaysWhy) {
