@@ -25,9 +25,7 @@ protected:
     void SetUp() override {
         StartWithShippedContent();
         if (HasFatalFailure()) return;
-        Result<DataFolder> opened = DataFolder::Open(folder.Path());
-        ASSERT_TRUE(opened.Ok());
-        DataFolder::Install(opened.Value());
+        ASSERT_TRUE(folder.InstallAsDataFolder());
         ASSERT_TRUE(SceneManager::LoadSceneNow("BaseHomeAndWorldMap"));
         EventSystem::Get();
         runner.Step(3);

@@ -38,9 +38,7 @@ protected:
 
     void Launch() {
         ResetEngineState();
-        Result<DataFolder> opened = DataFolder::Open(folder.Path());
-        ASSERT_TRUE(opened.Ok());
-        DataFolder::Install(opened.Value());
+        ASSERT_TRUE(folder.InstallAsDataFolder());
         std::vector<std::string> problems;
         GameContent::Load(std::string(SATCHEL_SOURCE_DIR) + "/assets", problems);
         ASSERT_TRUE(problems.empty()) << problems.front();

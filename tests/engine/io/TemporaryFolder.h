@@ -18,6 +18,8 @@ public:
 
     /// The folder itself.
     const std::filesystem::path& Path() const { return path; }
+    /// Makes the folder the game's data folder; false when it cannot be opened as one.
+    bool InstallAsDataFolder() const;
     /// A path in the folder.
     std::filesystem::path operator/(std::string_view name) const { return path / name; }
 

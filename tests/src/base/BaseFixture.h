@@ -36,9 +36,7 @@ class BaseFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetEngineState();
-        Result<DataFolder> opened = DataFolder::Open(folder.Path());
-        ASSERT_TRUE(opened.Ok());
-        DataFolder::Install(opened.Value());
+        ASSERT_TRUE(folder.InstallAsDataFolder());
         for (const char* name : {"BaseHomeAndWorldMap", "DayPastScene", "MapA"}) {
             SceneManager::Register(name, [] {});
         }

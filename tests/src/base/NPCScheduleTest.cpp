@@ -56,9 +56,7 @@ class NPCScheduleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetEngineState();
-        Result<DataFolder> opened = DataFolder::Open(folder.Path());
-        ASSERT_TRUE(opened.Ok());
-        DataFolder::Install(opened.Value());
+        ASSERT_TRUE(folder.InstallAsDataFolder());
         config->scheduleFor30Days = {Day(1, 7), Day(12, 9), Day(20, 5)};
         Canvas* canvas = Canvas::Create("Canvas");
         GameObject* managerObject = GameObject::Create("Schedule");

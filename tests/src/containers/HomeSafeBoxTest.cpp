@@ -20,6 +20,7 @@
 #include "src/inventory/ItemDatabase.h"
 #include "src/inventory/ItemGrid.h"
 #include "tests/engine/io/TemporaryFolder.h"
+#include "tests/src/inventory/GridContents.h"
 #include "tests/src/inventory/TestItems.h"
 
 namespace satchel {
@@ -30,9 +31,7 @@ class HomeSafeBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetEngineState();
-        Result<DataFolder> opened = DataFolder::Open(folder.Path());
-        ASSERT_TRUE(opened.Ok());
-        DataFolder::Install(opened.Value());
+        ASSERT_TRUE(folder.InstallAsDataFolder());
         auto gun = MakeItemData("Pistol", 2, 1, ItemType::Firearm);
         gun->maxAmmo = 15;
         catalogue.allItems = {MakeItemData("Gold", 1, 1), MakeItemData("Vase", 2, 1), gun};
@@ -73,19 +72,7 @@ protected:
         box->OpenSafeBox();
         runner.Step(2);
     }
-    std::vector<std::string> Contents() const {
-        std::vector<std::string> found;
-        for (int x = 0; x < grid->GridSizeWidth(); ++x) {
-            for (int y = 0; y < grid->GridSizeHeight(); ++y) {
-                const InventoryItem* item = grid->GetItem(x, y);
-                if (item && item->onGridPositionX == x && item->onGridPositionY == y) {
-                    found.push_back(item->data->itemName + "@" + std::to_string(x) + "," +
-                                    std::to_string(y) + (item->rotated ? "r" : ""));
-                }
-            }
-        }
-        return found;
-    }
+    std::vector<std::string> Contents() const { return GridContents(*grid); }
     std::filesystem::path Page(int index) const {
         return folder / ("safebox-data-page" + std::to_string(index) + ".json");
     }

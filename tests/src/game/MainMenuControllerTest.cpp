@@ -37,9 +37,7 @@ protected:
     void SetUp() override {
         ResetEngineState();
         Clock::Install(&clock);
-        Result<DataFolder> opened = DataFolder::Open(folder.Path());
-        ASSERT_TRUE(opened.Ok());
-        DataFolder::Install(opened.Value());
+        ASSERT_TRUE(folder.InstallAsDataFolder());
         GameObject::Create("Saves")->AddComponent<SaveManager>();
         runner.Step();
     }

@@ -24,6 +24,7 @@
 #include "src/player/PlayerController.h"
 #include "src/player/WeaponStats.h"
 #include "tests/engine/io/TemporaryFolder.h"
+#include "tests/src/inventory/GridContents.h"
 #include "tests/src/inventory/TestItems.h"
 
 namespace satchel {
@@ -38,9 +39,7 @@ protected:
     void SetUp() override {
         ResetEngineState();
         Clock::Install(&clock);
-        Result<DataFolder> opened = DataFolder::Open(folder.Path());
-        ASSERT_TRUE(opened.Ok());
-        DataFolder::Install(opened.Value());
+        ASSERT_TRUE(folder.InstallAsDataFolder());
         for (const char* name : {"BaseHomeAndWorldMap", "MapA", "DriveCutscene", "Menu"}) {
             SceneManager::Register(name, [] {});
         }
@@ -95,19 +94,6 @@ protected:
         Result<ordered_json> read = Json::ReadFile(saves->GetSaveFilePath());
         EXPECT_TRUE(read.Ok()) << read.Error();
         return read.Ok() ? read.Value() : ordered_json();
-    }
-    std::vector<std::string> ItemsIn(const ItemGrid* grid) const {
-        std::vector<std::string> names;
-        for (int x = 0; x < grid->GridSizeWidth(); ++x) {
-            for (int y = 0; y < grid->GridSizeHeight(); ++y) {
-                const InventoryItem* item = grid->GetItem(x, y);
-                if (item && item->onGridPositionX == x && item->onGridPositionY == y) {
-                    names.push_back(item->data->itemName + "@" + std::to_string(x) + "," +
-                                    std::to_string(y) + (item->rotated ? "r" : ""));
-                }
-            }
-        }
-        return names;
     }
 
     TemporaryFolder folder;
@@ -214,8 +200,8 @@ TEST_F(SaveManagerTest, ContinueRestoresStatisticsAndGridsAndDropsUnknownNames) 
     EXPECT_FALSE(SaveManager::isLoadRequested);
     EXPECT_EQ(stats->Money(), 2345);
     EXPECT_EQ(stats->CurrentHealth(), stats->MaxHealth());  // a saved 0 comes back full
-    EXPECT_EQ(ItemsIn(pack), (std::vector<std::string>{"Crate@1,0r"}));
-    EXPECT_EQ(ItemsIn(pocket), (std::vector<std::string>{"Coin@1,1"}));
+    EXPECT_EQ(GridContents(*pack), (std::vector<std::string>{"Crate@1,0r"}));
+    EXPECT_EQ(GridContents(*pocket), (std::vector<std::string>{"Coin@1,1"}));
     EXPECT_TRUE(Log::Contains("<color=green>===== 游戏数据加载完成！ =====</color>"));
 }
 
