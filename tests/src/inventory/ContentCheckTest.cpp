@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "src/content/ContentCheck.h"
 #include "src/content/GameContent.h"
 
@@ -94,6 +95,10 @@ TEST(ContentCheckTest, SoundContentPassesAndIsWhatTheGamePlaysWith) {
     ASSERT_EQ(places.destinations.size(), 2u);
     EXPECT_EQ(places.LootTableOf("Vault", "body"), "Pouch");
     EXPECT_EQ(places.HighRiskScenes(), std::vector<std::string>{"Vault"});
+    // A chest kind the content does not name for its map is an error, and draws nothing.
+    Log::ClearCapture();
+    EXPECT_EQ(places.LootTableOf("Cellar", "body"), "");
+    EXPECT_TRUE(Log::ContainsAny("地图 'Cellar' 没有为 'body' 指定战利品表"));
     EXPECT_TRUE(GameContent::Items().database.GetItemByName("Pistol")->weaponModelTemplate);
     ASSERT_EQ(GameContent::Loadout().size(), 3u);
     EXPECT_EQ(GameContent::Loadout()[2].itemName, "Coin");
