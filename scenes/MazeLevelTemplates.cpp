@@ -143,13 +143,13 @@ Template Floor() {
     });
 }
 
-// A plane one cell across facing down at this height: seen from below only, so the minimap
+// A plane `across` units wide facing down at this height: seen from below only, so the minimap
 // camera above looks straight through it.
-std::shared_ptr<const Mesh> CeilingMesh(float height) {
+std::shared_ptr<const Mesh> CeilingMesh(float height, float across = 1.0f) {
     auto plane = Mesh::Primitive(PrimitiveType::Plane);
     std::vector<Mesh::Vertex> vertices = plane->vertices();
     for (Mesh::Vertex& corner : vertices) {
-        corner.position += Vec3{0, height, 0};
+        corner.position = Vec3::Scale(corner.position, {across, 1, across}) + Vec3{0, height, 0};
         corner.normal = corner.normal * -1.0f;
     }
     std::vector<std::uint32_t> indices = plane->indices();
@@ -183,12 +183,18 @@ Template FloodedFloor() {
     static const auto water =
         Textured(Color(0.32f, 0.5f, 0.52f, 0.5f), SurfaceTextures::Ripples(), {1, 1});
     static const auto tileMesh = PosedPrimitive(PrimitiveType::Plane, {10, 1, 10}, {0, 0.5f, 0});
+    static const auto concrete =
+        Textured(Color::FromBytes(70, 78, 80), SurfaceTextures::ConcretePanels(), {1, 1});
     // A few centimetres above the tiles: chests and drums stand in the water.
     static const auto waterMesh = PosedPrimitive(PrimitiveType::Plane, {10, 1, 10}, {0, 0.9f, 0});
+    // The low concrete roof of the store, level with the wall tops (1.6 above the tile at the
+    // tenth scale the level gives floors).
+    static const auto roofMesh = CeilingMesh(16.0f, 10.0f);
     return Template("Floor", [](Transform* parent) {
         auto* floor = GameObject::Create("Floor", parent);
         Draw(floor, tileMesh, tiles);
         Draw(floor, waterMesh, water);
+        Draw(floor, roofMesh, concrete);
         return floor;
     });
 }
