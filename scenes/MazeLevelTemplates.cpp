@@ -247,6 +247,14 @@ Template LooseItem() {
 Template Chest(std::string lootTable) {
     static const auto body = Shared(Color::FromBytes(122, 74, 38));
     static const auto metal = Shared(Color::FromBytes(212, 175, 55));
+    // Drawn by the chest's own object: a level has hundreds of chests.
+    static const auto bodyMesh =
+        PosedPrimitive(PrimitiveType::Cube, {0.7f, 0.4f, 0.5f}, {0, -0.3f, 0});
+    static const auto lidMesh =
+        PosedPrimitive(PrimitiveType::Cube, {0.72f, 0.1f, 0.52f}, {0, -0.06f, 0});
+    // The lock faces forward: the chest's open side.
+    static const auto lockMesh =
+        PosedPrimitive(PrimitiveType::Cube, {0.1f, 0.12f, 0.04f}, {0, -0.15f, 0.26f});
     return Template("Chest", [lootTable = std::move(lootTable)](Transform* parent) {
         auto* chest = GameObject::Create("Chest", parent);
         chest->tag = "Chest";
@@ -255,13 +263,9 @@ Template Chest(std::string lootTable) {
         box->SetCenter({0, -0.1f, 0});
         box->SetSize({0.7f, 0.8f, 0.5f});
         AddChest(chest, lootTable.c_str(), 1, 4);
-        Part(PrimitiveType::Cube, "Body", chest->transform(), {0, -0.3f, 0}, {0.7f, 0.4f, 0.5f},
-             body);
-        Part(PrimitiveType::Cube, "Lid", chest->transform(), {0, -0.06f, 0}, {0.72f, 0.1f, 0.52f},
-             body);
-        // The lock faces forward: the chest's open side.
-        Part(PrimitiveType::Cube, "Lock", chest->transform(), {0, -0.15f, 0.26f},
-             {0.1f, 0.12f, 0.04f}, metal);
+        Draw(chest, bodyMesh, body);
+        Draw(chest, lidMesh, body);
+        Draw(chest, lockMesh, metal);
         MinimapIcon(chest->transform(), Color::FromBytes(212, 175, 55), 0.6f,
                     SurfaceTextures::MinimapSymbol::Chest);
         return chest;
