@@ -158,6 +158,7 @@ void Program::StartAutoplay(GameLoop& loop) {
     auto* bot = GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
     DontDestroyOnLoad(bot->gameObject());
     bot->daysToPlay = options_.days;
+    bot->careless = options_.careless;
     bot->out = &std::cout;
     bot->finished = [this, &loop](int status, const std::string& why) {
         autoplayFailure_ = why;

@@ -201,11 +201,11 @@ TEST_F(PauseMenuTest, EscapeOnTheSafeBoxSavesItsPage) {
 
 TEST_F(PauseMenuTest, EscapeOnTheDaySummaryGoesOnIntoTheNight) {
     StartNewGame();
-    PlayerStats::Instance->AddMoney(10000);
     Click("QuestButton");
     Click("AcceptQuestButton");
     Click("ConfirmQuestButton");
     runner.RunFor(0.6f);
+    PlayerStats::Instance->AddMoney(DailyQuestManager::Instance->currentAcceptedQuest->buyoutCost);
     Click("BuyoutQuestButton");
     Click("QuestCloseButton");
     runner.RunFor(0.6f);
