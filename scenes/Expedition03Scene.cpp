@@ -86,7 +86,8 @@ void BuildExpedition03Scene() {
     SetTheLight();
     PlayerController* player = BuildPersistentBundle();
     UnifiedMazeGenerator* maze = BuildMaze();
-    KeepMinimapOver(*player, *maze, {maze->width - 1, maze->height - 1}, maze->cellSize);
+    // The whole grid, walls round it included: the way out is in its far corner.
+    KeepMinimapOver(*player, *maze, {maze->width + 1, maze->height + 1}, maze->cellSize);
     PlaceSafeBox(maze);
     BuildBulletPool();
 }

@@ -86,6 +86,7 @@ TEST_P(Expedition03SeedTest, TheDepotIsFurnishedAndItsExtractionPointIsReached) 
     MazeWalker walker(runner, *player, *maze, maze->mazeGrid);
     ASSERT_TRUE(walker.WalkTo(maze->exit + Vec2Int::down()));
     walker.Face(Vec2Int::up());
+    EXPECT_TRUE(MinimapShowsTheAvatar());
     Log::ClearCapture();
     walker.Tap(Key::F);
     EXPECT_TRUE(Log::ContainsAny("触发结算面板"));
