@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MultiBoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace satchel {
@@ -231,12 +232,15 @@ void LevelBlocks::AddToChunk(Chunk& chunk, Vec2Int cell, Vec3 offset) const {
         for (size_t side = 0; side <= kSides; ++side) {
             if (!drawn[side]) continue;
             const FaceGroup& faces = parts_[p].faces[side];
-            auto base = static_cast<std::uint32_t>(merged.vertices.size());
-            for (Mesh::Vertex v : faces.vertices) {
-                v.position += offset;
-                merged.vertices.push_back(v);
-            }
-            for (std::uint32_t i : faces.indices) merged.indices.push_back(base + i);
+            std::size_t base = merged.vertices.size();
+            merged.vertices.insert(merged.vertices.end(), faces.vertices.begin(),
+                                   faces.vertices.end());
+            for (std::size_t v = base; v < merged.vertices.size(); ++v)
+                merged.vertices[v].position += offset;
+            std::size_t first = merged.indices.size();
+            merged.indices.insert(merged.indices.end(), faces.indices.begin(), faces.indices.end());
+            for (std::size_t i = first; i < merged.indices.size(); ++i)
+                merged.indices[i] += static_cast<std::uint32_t>(base);
         }
     }
     for (const Box& box : boxes_)
@@ -258,11 +262,16 @@ void LevelBlocks::BuildChunk(Chunk& chunk) const {
             std::make_shared<const Mesh>(std::move(part.vertices), std::move(part.indices));
         renderer->SetSharedMaterial(parts_[p].material);
     }
-    for (const Box& box : chunk.boxes) {
-        auto* collider = object->AddComponent<BoxCollider>();
-        collider->SetCenter(box.center);
-        collider->SetSize(box.size);
-        if (box.isTrigger) collider->SetIsTrigger(true);
+    // One collider for the solid boxes and one for the triggers, a box per block.
+    for (bool triggers : {false, true}) {
+        std::vector<MultiBoxCollider::Box> boxes;
+        for (const Box& box : chunk.boxes) {
+            if (box.isTrigger == triggers) boxes.push_back({box.center, box.size});
+        }
+        if (boxes.empty()) continue;
+        auto* collider = object->AddComponent<MultiBoxCollider>();
+        collider->SetBoxes(std::move(boxes));
+        collider->SetIsTrigger(triggers);
     }
     // Before the colliders wake, so the physics files them once as static.
     object->transform()->MarkStatic();

@@ -20,9 +20,10 @@ class Transform;
 /// Lays copies of one block on the cells of a level, static and unturned. A block that is
 /// nothing but meshes and boxes on one object is not built once per cell: the cells fall into
 /// square chunks, and each chunk is one object that draws every part of the block merged into
-/// one mesh, leaving out the side faces a neighbouring block covers, and carries one box per
-/// block (a ray meets as many boxes as it met blocks). Any other block, or a parent that is
-/// turned or scaled, is instantiated once per cell as before. Cells step along world x and z.
+/// one mesh, leaving out the side faces a neighbouring block covers, and carries the block's
+/// boxes for every block in one collider (a ray meets as many boxes as it met blocks). Any other
+/// block, or a parent that is turned or scaled, is instantiated once per cell as before. Cells step
+/// along world x and z.
 class LevelBlocks {
 public:
     /// The cells a chunk spans along each side.

@@ -58,9 +58,8 @@ void RoomAndCorridorGenerator::ClearOldMaze() {
 
 void RoomAndCorridorGenerator::InitializeGrid() {
     mazeGrid = Grid2D<CellType>(width + 2, height + 2, CellType::Wall);
-    // About one block per cell; laid before the first piece of the level (a door) is placed.
-    auto cells = static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2);
-    Physics::FitGridToLevel(GridToWorldPosition({0, 0}), cellSize, cells);
+    // Laid before the first piece of the level (a door) is placed.
+    Physics::FitGridToLevel(GridToWorldPosition({0, 0}), cellSize, {width + 2, height + 2});
 }
 
 bool RoomAndCorridorGenerator::IsInsideInterior(Vec2Int p) const {
