@@ -25,7 +25,9 @@
 #include "src/base/QuestOfferUI.h"
 #include "src/base/TimeManager.h"
 #include "src/containers/ChestController.h"
+#include "src/containers/HomeSafeBoxManager.h"
 #include "src/containers/PlayerChestUIManager.h"
+#include "src/content/GameContent.h"
 #include "src/game/PlayerStats.h"
 #include "src/game/SceneTrigger.h"
 #include "src/inventory/InventoryItem.h"
@@ -34,6 +36,7 @@
 #include "src/inventory/ItemGrid.h"
 #include "src/maze/UnifiedMazeGenerator.h"
 #include "src/player/PlayerController.h"
+#include "src/player/WeaponStats.h"
 
 namespace satchel {
 
@@ -41,10 +44,16 @@ namespace {
 
 constexpr const char* kHome = "BaseHomeAndWorldMap";
 constexpr const char* kTutorial = "NewManTeach";
-// The ordinary map: dying there costs the day, not the backpack.
-constexpr const char* kMap = "Expedition01";
-// Chests opened per expedition; the rest of the day's time goes to the way out.
+// Chests opened per expedition; the rest of the day's time goes to the way out. A dangerous
+// map's chests are richer and further apart, and each is worth the walk.
 constexpr int kChestsPerTrip = 4;
+constexpr int kChestsPerRiskyTrip = 6;
+// The day whose night ends the run.
+constexpr int kLastDay = 29;
+// The share of health below which the bot heads home.
+constexpr float kRetreatHealth = 0.45f;
+// Times a chest's search is broken off to fight before the bot stops watching.
+constexpr int kFightsPerChest = 4;
 // Seconds a panel takes to slide in or out.
 constexpr float kPanelSettle = 0.6f;
 // Walks to the exit before the bot calls it unreachable: a monster that walks the same way
@@ -72,15 +81,29 @@ bool Holds(const QuestRequirement& requirement) {
                                                               requirement.amount);
 }
 
-bool Asks(const QuestRequirement& requirement, const ItemData& item) {
-    return requirement.itemData && requirement.itemData->itemName == item.itemName;
-}
-
 // The screen point at the centre of the item's footprint with its top-left cell at `cell`.
 Vec2 PointIn(const ItemGrid& grid, const InventoryItem& item, Vec2Int cell) {
     Vec3 topLeft = grid.rectTransform->GetWorldCorners()[1];
     return {topLeft.x + (cell.x + item.WIDTH() * 0.5f) * ItemGrid::tileSizeWidth,
             topLeft.y - (cell.y + item.HEIGHT() * 0.5f) * ItemGrid::tileSizeHeight};
+}
+
+bool IsFirearm(const std::string& name) {
+    auto data = GameContent::Items().database.GetItemByName(name);
+    return data && data->itemType == ItemType::Firearm;
+}
+
+// Every item of a grid, once each, in the order of its cells.
+std::vector<Ref<InventoryItem>> ItemsIn(const ItemGrid& grid) {
+    std::vector<Ref<InventoryItem>> items;
+    for (int x = 0; x < grid.GridSizeWidth(); ++x) {
+        for (int y = 0; y < grid.GridSizeHeight(); ++y) {
+            InventoryItem* item = grid.GetItem(x, y);
+            if (item && item->data && item->onGridPositionX == x && item->onGridPositionY == y)
+                items.emplace_back(item);
+        }
+    }
+    return items;
 }
 
 // The whole number at the end of a text ("最终评分 73" gives 73).
@@ -187,9 +210,17 @@ Routine AutoplayBot::StartNewGame() {
     Until begun = Expect("the first scene of the game", 30.0f,
                          [] { return ActiveScene() == kHome || ActiveScene() == kTutorial; });
     co_await begun;
+    if (over_) co_return;
+    // The quest pools arrive with the first scene of the game.
+    std::vector<const QuestData*> pools;
+    for (const auto* pool : {&DailyQuestManager::Instance->easyQuestPool,
+                             &DailyQuestManager::Instance->hardQuestPool}) {
+        for (const auto& quest : *pool) pools.push_back(quest.get());
+    }
+    judge_ = std::make_unique<AutoplayJudge>(careless, pools);
     if (ActiveScene() == kTutorial) {
         co_await ArriveIn(kTutorial);
-        if (!over_) co_await Expedition();
+        if (!over_) co_await Expedition(kChestsPerTrip);
     }
     if (!over_) co_await ArriveIn(kHome);
 }
@@ -200,21 +231,28 @@ Routine AutoplayBot::PlayDay() {
         co_return;
     }
     const int day = TimeManager::Instance->CurrentDay();
+    mapsToday_.clear();
     co_await AcceptQuest();
-    if (!over_) co_await Depart();
-    if (!over_) co_await SellCheapItems();
+    if (!over_) co_await Trips();
+    if (!over_ && mapsToday_.empty()) co_await SellCheapItems();
+    if (!over_ && mapsToday_.empty()) co_await UseSafeBox();
     if (!over_) co_await SettleQuest();
+    // What the quest did not take would be lost at the settlement.
+    if (!over_ && LastDay()) co_await SellCheapItems();
+    if (!over_ && LastDay()) co_await UseSafeBox();
     if (over_) co_return;
     const PlayerStats& stats = *PlayerStats::Instance;
     if (out) {
-        *out << "day " << day << ": " << questOutcome_ << ", money " << stats.Money()
-             << ", contribution " << stats.ContributionPoints() << ", stamina " << stats.Stamina()
-             << std::endl;
+        std::string maps;
+        for (const std::string& map : mapsToday_) maps += (maps.empty() ? "" : "+") + map;
+        *out << "day " << day << ": " << (maps.empty() ? "at home" : maps) << ", " << questOutcome_
+             << ", money " << stats.Money() << ", safe box " << storedValue_ << ", contribution "
+             << stats.ContributionPoints() << ", stamina " << stats.Stamina() << std::endl;
     }
     if (daysToPlay > 0 && ++daysPlayed_ >= daysToPlay) {
         Succeed("played " + std::to_string(daysPlayed_) + " days, money " +
-                std::to_string(stats.Money()) + ", contribution " +
-                std::to_string(stats.ContributionPoints()));
+                std::to_string(stats.Money()) + ", safe box " + std::to_string(storedValue_) +
+                ", contribution " + std::to_string(stats.ContributionPoints()));
         co_return;
     }
     co_await Sleep();
@@ -226,12 +264,27 @@ Routine AutoplayBot::AcceptQuest() {
     if (quests.hasAcceptedQuestToday) co_return;
     co_await Click("QuestButton");
     co_await RealSeconds(kPanelSettle);
-    // The cheapest to buy out: the one that still lets the day end when the loot falls short.
+    // The money the day could raise if the quest had to be bought out: cash and what sells.
+    int money = PlayerStats::Instance->Money();
+    for (const Ref<InventoryItem>& item : Carried()) {
+        if (item->data->isSellable && !item->data->isSpecial) money += item->data->value;
+    }
+    const ItemCounts held = Held();
     QuestOfferUI* choice = nullptr;
+    double best = 0.0;
     for (QuestOfferUI* card : FindObjectsOfType<QuestOfferUI>()) {
         if (!Active(card->acceptButton) || !card->currentQuest) continue;
-        if (!choice || card->currentQuest->buyoutCost < choice->currentQuest->buyoutCost)
+        // The careless player takes whatever comes first.
+        if (judge_->Careless()) {
+            if (!choice) choice = card;
+            continue;
+        }
+        double worth = judge_->OfferWorth(*card->currentQuest, held, money,
+                                          PlayerStats::Instance->ContributionPoints());
+        if (!choice || worth > best) {
             choice = card;
+            best = worth;
+        }
     }
     if (!choice) {
         Fail("the quest panel offers no quest to accept");
@@ -245,24 +298,46 @@ Routine AutoplayBot::AcceptQuest() {
     if (!quests.currentAcceptedQuest && !over_) Fail("the quest was not accepted");
 }
 
-Routine AutoplayBot::Depart() {
-    const std::string marker = std::string(kMap) + "Destination";
-    GameObject* destination = GameObject::Find(marker);
-    auto* trigger = destination ? destination->GetComponent<ExplorationTrigger>() : nullptr;
-    if (!trigger) {
-        Fail("the world map has no " + marker);
-        co_return;
+// As long as the stamina lasts: off to the map the judge picks, back home, the loot sold and
+// stored, and off again.
+Routine AutoplayBot::Trips() {
+    for (;;) {
+        std::vector<const ExplorationTrigger*> places;
+        for (ExplorationTrigger* trigger : FindObjectsOfType<ExplorationTrigger>())
+            places.push_back(trigger);
+        co_await ArmFromBackpack();
+        std::shared_ptr<const QuestData> quest = DailyQuestManager::Instance->currentAcceptedQuest;
+        // A death on a dangerous map takes the weapon and the loot: it is risked only with a
+        // spare weapon at home and the quest safe (met, or money enough to buy it out).
+        const bool spare = std::any_of(stored_.begin(), stored_.end(), [](const auto& entry) {
+            return entry.second > 0 && IsFirearm(entry.first);
+        });
+        const bool covered =
+            spare && (!quest || PlayerStats::Instance->HasEnoughMoney(quest->buyoutCost) ||
+                      (Holds(quest->requirement1) && Holds(quest->requirement2)));
+        const ExplorationTrigger* place =
+            judge_->ChooseMap(places, PlayerStats::Instance->Stamina(), Armed(), covered);
+        if (!place || over_) co_return;
+        mapsToday_.push_back(place->sceneNameToLoad);
+        co_await Depart(place);
+        if (!over_) co_await SellCheapItems();
+        if (!over_) co_await UseSafeBox();
+        if (over_) co_return;
     }
-    // Too tired to go: the day passes at home.
-    if (!PlayerStats::Instance->HasEnoughStamina(trigger->staminaCost)) co_return;
+}
+
+Routine AutoplayBot::Depart(const ExplorationTrigger* place) {
+    const std::string map = place->sceneNameToLoad;
+    const std::string marker = map + "Destination";
+    const int chests = place->isHighRisk ? kChestsPerRiskyTrip : kChestsPerTrip;
     co_await Click(marker.c_str());
     co_await Click("DepartButton");
-    co_await ArriveIn(kMap);
-    if (!over_) co_await Expedition();
+    co_await ArriveIn(map.c_str());
+    if (!over_) co_await Expedition(chests);
     if (!over_) co_await ArriveIn(kHome);
 }
 
-Routine AutoplayBot::Expedition() {
+Routine AutoplayBot::Expedition(int chests) {
     tripDeadline_ = Time::unscaledTime + kTripSeconds;
     Until standing = Expect("the avatar to stand in the map", 10.0f, [] {
         auto* player = FindObjectOfType<PlayerController>();
@@ -275,7 +350,7 @@ Routine AutoplayBot::Expedition() {
     walker_ = std::make_unique<AutoplayWalker>(*FindObjectOfType<PlayerController>(),
                                                FindObjectOfType<UnifiedMazeGenerator>());
     visited_.clear();
-    for (int opened = 0; opened < kChestsPerTrip && walker_->Alive() && !over_; ++opened) {
+    for (int opened = 0; opened < chests && walker_->Alive() && !over_ && !Hurt(); ++opened) {
         ChestController* chest = NearestChest();
         if (!chest) break;
         visited_.emplace_back(chest);
@@ -337,42 +412,133 @@ Routine AutoplayBot::LootChest(ChestController* target) {
     co_await walker_->Tap(Key::F);
     auto* window = FindObjectOfType<PlayerChestUIManager>();
     if (!window || !window->IsInterfaceOpen()) co_return;
-    Until revealed = Expect("the chest's items to be revealed", 90.0f,
-                            [this, window] { return !walker_->Alive() || !window->revealRoutine; });
-    co_await revealed;
-    if (over_ || !walker_->Alive()) co_return;
+    for (int interrupted = 0;; ++interrupted) {
+        const bool watch = interrupted < kFightsPerChest;
+        Until revealed = Expect("the chest's items to be revealed", 90.0f, [this, window, watch] {
+            return !walker_->Alive() || !window->revealRoutine || (watch && walker_->ThreatNear());
+        });
+        co_await revealed;
+        if (over_ || !walker_->Alive()) co_return;
+        if (!window->revealRoutine) break;
+        // A monster comes while the items are searched: the chest waits (it keeps what was
+        // revealed), the weapon answers, and the search goes on.
+        co_await walker_->Tap(Key::F);
+        co_await walker_->ClearThreats();
+        if (!walker_->Alive()) co_return;
+        co_await walker_->Face(cell - *front);
+        co_await walker_->Tap(Key::F);
+        if (!window->IsInterfaceOpen()) co_return;
+    }
     co_await TakeLoot();
     if (window->IsInterfaceOpen()) co_await walker_->Tap(Key::F);
 }
 
+// The best first: what the quest lacks, ammunition for the weapon in hand, then money per
+// cell; a full backpack gives up its cheapest things for a better one.
 Routine AutoplayBot::TakeLoot() {
     auto* window = FindObjectOfType<PlayerChestUIManager>();
     auto* player = FindObjectOfType<PlayerController>();
     std::shared_ptr<const QuestData> quest = DailyQuestManager::Instance->currentAcceptedQuest;
-    auto worth = [&quest](const InventoryItem& item) {
-        const ItemData& data = *item.data;
-        bool asked = quest && (Asks(quest->requirement1, data) || Asks(quest->requirement2, data));
-        // What the quest asks for first, ammunition next, then the most money per cell.
-        bool ammo = data.itemType == ItemType::Ammunition;
-        return (asked ? 2e9 : 0.0) + (ammo ? 1e9 : 0.0) +
-               double(data.value) / (data.width * data.height);
+    const std::string ammo = AmmoInHand();
+    const ItemCounts carried = Count(Carried());
+    auto worth = [&](const InventoryItem& item) {
+        return judge_->LootWorth(*item.data, quest.get(), carried, ammo);
     };
-    std::vector<Ref<InventoryItem>> items = window->itemsInGridUI;
+    co_await Upgrade(window->chestContentsGrid.get());
+    std::vector<Ref<InventoryItem>> items = ItemsIn(*window->chestContentsGrid);
     std::sort(items.begin(), items.end(),
               [&](const auto& a, const auto& b) { return a && b && worth(*a) > worth(*b); });
     for (const Ref<InventoryItem>& item : items) {
         if (over_ || !walker_->Alive() || !window->IsInterfaceOpen()) co_return;
         if (!item || item->parentGrid.get() != window->chestContentsGrid.get()) continue;
-        for (const Ref<ItemGrid>& grid : player->inventoryGrids) {
-            std::optional<Vec2Int> room = grid->FindSpaceForObject(*item);
-            if (!room) continue;
-            Vec2 from = PointIn(*window->chestContentsGrid, *item,
-                                {item->onGridPositionX, item->onGridPositionY});
-            co_await AutoplayHands::Drag(from, PointIn(*grid, *item, *room), 0.25f);
-            co_await NextFrame();
-            break;
+        bool placed = false;
+        for (int attempt = 0; attempt < 2 && !placed && item; ++attempt) {
+            for (const Ref<ItemGrid>& grid : player->inventoryGrids) {
+                std::optional<Vec2Int> room = grid->FindSpaceForObject(*item);
+                if (!room) continue;
+                co_await Move(item.get(), grid.get(), *room);
+                placed = true;
+                break;
+            }
+            if (!placed && attempt == 0) co_await MakeRoomFor(item.get());
         }
     }
+}
+
+// A harder-hitting firearm goes into the hand; the old one drops into the chest, where the
+// looting finds it like any other item.
+Routine AutoplayBot::Upgrade(ItemGrid* chest) {
+    auto* player = FindObjectOfType<PlayerController>();
+    WeaponStats* weapon = player->currentWeaponInstance.get();
+    const float damage = weapon && weapon->weaponData ? weapon->weaponData->bulletDamage : 0.0f;
+    InventoryItem* held = player->weaponSlotGrid->GetItem(0, 0);
+    for (const Ref<InventoryItem>& item : ItemsIn(*chest)) {
+        if (item->data->itemType != ItemType::Firearm || item->rotated ||
+            item->data->bulletDamage <= damage)
+            continue;
+        // The swap puts the old weapon where the new one lay: it must fit there.
+        if (held && !chest->CheckAvailableSpace(item->onGridPositionX, item->onGridPositionY,
+                                                held->WIDTH(), held->HEIGHT(), item.get()))
+            continue;
+        co_await Move(item.get(), player->weaponSlotGrid.get(), {0, 0});
+        co_return;
+    }
+}
+
+// Below this share of its health the bot opens no more chests and makes for the exit.
+bool AutoplayBot::Hurt() const {
+    const PlayerStats* stats = PlayerStats::Instance.get();
+    return stats && stats->CurrentHealth() < stats->MaxHealth() * kRetreatHealth;
+}
+
+// Puts the cheapest carried things back into the chest, while together they are worth less
+// than the wanted item, until the wanted item fits.
+Routine AutoplayBot::MakeRoomFor(InventoryItem* target) {
+    Ref<InventoryItem> wanted(target);
+    auto* window = FindObjectOfType<PlayerChestUIManager>();
+    auto* player = FindObjectOfType<PlayerController>();
+    std::shared_ptr<const QuestData> quest = DailyQuestManager::Instance->currentAcceptedQuest;
+    const std::string ammo = AmmoInHand();
+    std::vector<Ref<InventoryItem>> carried = Carried();
+    const ItemCounts counts = Count(carried);
+    auto worth = [&](const InventoryItem& item) {
+        return judge_->LootWorth(*item.data, quest.get(), counts, ammo);
+    };
+    const double wantedWorth = worth(*wanted);
+    std::sort(carried.begin(), carried.end(),
+              [&](const auto& a, const auto& b) { return worth(*a) < worth(*b); });
+    double given = 0.0;
+    for (const Ref<InventoryItem>& item : carried) {
+        if (!wanted || !item || over_ || !walker_->Alive()) co_return;
+        given += worth(*item) * item->data->width * item->data->height;
+        if (given >= wantedWorth * wanted->data->width * wanted->data->height) co_return;
+        std::optional<Vec2Int> room = window->chestContentsGrid->FindSpaceForObject(*item);
+        if (!room) continue;
+        co_await Move(item.get(), window->chestContentsGrid.get(), *room);
+        for (const Ref<ItemGrid>& grid : player->inventoryGrids) {
+            if (wanted && grid->FindSpaceForObject(*wanted)) co_return;
+        }
+    }
+}
+
+// An empty hand takes the first firearm the backpack carries (lying flat, as the slot wants).
+Routine AutoplayBot::ArmFromBackpack() {
+    auto* player = FindObjectOfType<PlayerController>();
+    if (!player || player->currentWeaponInstance) co_return;
+    for (const Ref<InventoryItem>& item : Carried()) {
+        if (item->data->itemType != ItemType::Firearm || item->rotated) continue;
+        co_await Move(item.get(), player->weaponSlotGrid.get(), {0, 0});
+        co_return;
+    }
+}
+
+// A drag from the item's place to a cell of another grid, as a mouse does it.
+Routine AutoplayBot::Move(InventoryItem* target, ItemGrid* to, Vec2Int cell) {
+    Ref<InventoryItem> item(target);
+    if (!item || !item->parentGrid) co_return;
+    Vec2 from = PointIn(*item->parentGrid, *item, {item->onGridPositionX, item->onGridPositionY});
+    co_await AutoplayHands::Drag(from, PointIn(*to, *item, cell), 0.25f);
+    co_await NextFrame();
 }
 
 Routine AutoplayBot::LeaveByExit() {
@@ -406,21 +572,11 @@ Routine AutoplayBot::LeaveByExit() {
              std::to_string(walker_->Cell().y));
 }
 
-// Everything but the weapon, its ammunition and what the quest asks for is sold: it makes
-// money and room for tomorrow's loot. Each item is tapped for its tooltip and sold there.
+// What the judge calls for sale goes: each item is tapped for its tooltip and sold there.
 Routine AutoplayBot::SellCheapItems() {
-    auto* player = FindObjectOfType<PlayerController>();
-    if (!player) co_return;
     std::vector<Ref<InventoryItem>> forSale;
-    for (const Ref<ItemGrid>& grid : player->inventoryGrids) {
-        for (int x = 0; grid && x < grid->GridSizeWidth(); ++x) {
-            for (int y = 0; y < grid->GridSizeHeight(); ++y) {
-                InventoryItem* item = grid->GetItem(x, y);
-                if (item && item->onGridPositionX == x && item->onGridPositionY == y &&
-                    !Kept(*item))
-                    forSale.emplace_back(item);
-            }
-        }
+    for (const Ref<InventoryItem>& item : Carried()) {
+        if (FateOf(*item) == AutoplayJudge::Fate::Sell) forSale.push_back(item);
     }
     for (const Ref<InventoryItem>& item : forSale) {
         if (over_) co_return;
@@ -442,12 +598,138 @@ Routine AutoplayBot::SellCheapItems() {
     }
 }
 
-bool AutoplayBot::Kept(const InventoryItem& item) const {
-    if (!item.data) return true;
-    const ItemData& data = *item.data;
+// Looks through the four pages: takes out what today's quest lacks (and a weapon when the
+// hand is empty), counts what is stored, then puts away what the judge wants kept there.
+Routine AutoplayBot::UseSafeBox() {
+    if (judge_->Careless()) co_return;
+    // A conversation begun at home stands over the buttons: it is read to its end first.
+    if (auto* player = FindObjectOfType<PlayerController>())
+        co_await AutoplayWalker(*player, nullptr).Converse();
+    co_await Click("SafeBoxButton");
+    co_await RealSeconds(kPanelSettle);
+    GameObject* gridObject = GameObject::Find("SafeBoxGrid");
+    ItemGrid* safe = gridObject ? gridObject->GetComponent<ItemGrid>() : nullptr;
+    if (!safe) {
+        Fail("the safe box shows no grid");
+        co_return;
+    }
+    stored_.clear();
+    storedValue_ = 0;
+    for (int page = 1; page <= HomeSafeBoxManager::totalPages && !over_; ++page) {
+        co_await Click(("SafeBoxPage" + std::to_string(page)).c_str());
+        co_await RealSeconds(0.2f);
+        co_await FetchFromSafeBox(safe);
+        for (const Ref<InventoryItem>& item : ItemsIn(*safe)) {
+            ++stored_[item->data->itemName];
+            storedValue_ += item->data->value;
+        }
+    }
+    std::vector<Ref<InventoryItem>> waiting;
+    for (const Ref<InventoryItem>& item : Carried()) {
+        if (FateOf(*item) == AutoplayJudge::Fate::Store) waiting.push_back(item);
+    }
+    for (int page = 1; page <= HomeSafeBoxManager::totalPages && !waiting.empty() && !over_;
+         ++page) {
+        co_await Click(("SafeBoxPage" + std::to_string(page)).c_str());
+        co_await RealSeconds(0.2f);
+        co_await StoreInSafeBox(safe, &waiting);
+    }
+    co_await Click("SafeBoxCloseButton");
+    co_await RealSeconds(kPanelSettle);
+}
+
+Routine AutoplayBot::FetchFromSafeBox(ItemGrid* safe) {
+    auto* player = FindObjectOfType<PlayerController>();
     std::shared_ptr<const QuestData> quest = DailyQuestManager::Instance->currentAcceptedQuest;
-    if (quest && (Asks(quest->requirement1, data) || Asks(quest->requirement2, data))) return true;
-    return data.itemType == ItemType::Ammunition || data.itemType == ItemType::Firearm;
+    for (const Ref<InventoryItem>& item : ItemsIn(*safe)) {
+        if (over_ || !item) continue;
+        const ItemData& data = *item->data;
+        if (data.itemType == ItemType::Firearm && !player->currentWeaponInstance &&
+            !item->rotated) {
+            co_await Move(item.get(), player->weaponSlotGrid.get(), {0, 0});
+            continue;
+        }
+        if (!quest || AutoplayJudge::Missing(*quest, data, Count(Carried())) == 0) continue;
+        for (const Ref<ItemGrid>& grid : player->inventoryGrids) {
+            std::optional<Vec2Int> room = grid->FindSpaceForObject(*item);
+            if (!room) continue;
+            co_await Move(item.get(), grid.get(), *room);
+            break;
+        }
+    }
+}
+
+// Each waiting item that finds room on this page goes in; the rest wait for the next page.
+Routine AutoplayBot::StoreInSafeBox(ItemGrid* safe, std::vector<Ref<InventoryItem>>* waiting) {
+    std::vector<Ref<InventoryItem>> left;
+    for (const Ref<InventoryItem>& item : *waiting) {
+        if (over_ || !item) continue;
+        std::optional<Vec2Int> room = safe->FindSpaceForObject(*item);
+        if (!room) {
+            left.push_back(item);
+            continue;
+        }
+        ++stored_[item->data->itemName];
+        storedValue_ += item->data->value;
+        co_await Move(item.get(), safe, *room);
+    }
+    *waiting = std::move(left);
+}
+
+AutoplayJudge::Fate AutoplayBot::FateOf(const InventoryItem& item) const {
+    std::shared_ptr<const QuestData> quest = DailyQuestManager::Instance->currentAcceptedQuest;
+    auto found = stored_.find(item.data->itemName);
+    return judge_->AtHome(*item.data, quest.get(), AmmoInHand(),
+                          found == stored_.end() ? 0 : found->second,
+                          PlayerStats::Instance->Money(), LastDay());
+}
+
+// Every item of the backpack and the chest rig, once each.
+std::vector<Ref<InventoryItem>> AutoplayBot::Carried() const {
+    std::vector<Ref<InventoryItem>> items;
+    auto* player = FindObjectOfType<PlayerController>();
+    if (!player) return items;
+    for (const Ref<ItemGrid>& grid : player->inventoryGrids) {
+        if (!grid) continue;
+        for (const Ref<InventoryItem>& item : ItemsIn(*grid)) items.push_back(item);
+    }
+    return items;
+}
+
+ItemCounts AutoplayBot::Count(const std::vector<Ref<InventoryItem>>& items) const {
+    ItemCounts counts;
+    for (const Ref<InventoryItem>& item : items) {
+        if (item && item->data) ++counts[item->data->itemName];
+    }
+    return counts;
+}
+
+// What is carried and what was stored when the safe box was last looked into.
+ItemCounts AutoplayBot::Held() const {
+    ItemCounts held = Count(Carried());
+    if (!judge_->Careless()) {
+        for (const auto& [name, count] : stored_) held[name] += count;
+    }
+    return held;
+}
+
+std::string AutoplayBot::AmmoInHand() const {
+    auto* player = FindObjectOfType<PlayerController>();
+    WeaponStats* weapon = player ? player->currentWeaponInstance.get() : nullptr;
+    return weapon && weapon->weaponData ? weapon->weaponData->ammoType : std::string();
+}
+
+// A weapon in hand with bullets in it or a box to load.
+bool AutoplayBot::Armed() const {
+    auto* player = FindObjectOfType<PlayerController>();
+    WeaponStats* weapon = player ? player->currentWeaponInstance.get() : nullptr;
+    if (!weapon || !weapon->weaponData) return false;
+    return weapon->currentAmmo > 0 || player->FindAmmoInInventory(weapon->weaponData->ammoType);
+}
+
+// The day whose night ends the run: the settlement follows it.
+bool AutoplayBot::LastDay() const {
+    return TimeManager::Instance && TimeManager::Instance->CurrentDay() == kLastDay;
 }
 
 Routine AutoplayBot::SettleQuest() {

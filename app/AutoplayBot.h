@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/AutoplayJudge.h"
 #include "app/AutoplayWalker.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -15,19 +16,24 @@
 namespace satchel {
 
 class ChestController;
+class ExplorationTrigger;
 class GameObject;
 class InventoryItem;
+class ItemGrid;
 struct QuestData;
 
-/// Starts a new game from the main menu and plays day after day: takes a quest, sets off to the
-/// first map, loots chests, shoots what attacks, leaves by the exit, hands the quest in or buys
-/// it out, sells what is not worth keeping, stores the rest in the safe box and sleeps, until
-/// the day-30 settlement (or the number of days asked for). It acts only through taps, drags and
-/// keys; it reads the game's state to decide. One line per day goes to `out`.
+/// Starts a new game from the main menu and plays day after day: takes the quest most worth
+/// it, sets off to the richest map its stamina and weapon allow (as often as the stamina
+/// lasts), loots chests, shoots what attacks, leaves by the exit, sells what is not worth
+/// keeping, stores valuables in the safe box, hands the quest in or buys it out and sleeps,
+/// until the day-30 settlement (or the number of days asked for). It acts only through taps,
+/// drags and keys; it reads the game's state to decide. One line per day goes to `out`.
 class AutoplayBot : public Component {
 public:
     /// Days to play before stopping; -1 plays to the settlement.
     int daysToPlay = -1;
+    /// Plays as a careless player: the safe map only, nothing stored, the first quest offered.
+    bool careless = false;
     /// Where the day lines and the final line go.
     std::ostream* out = nullptr;
     /// Called once when the run is over, with the exit status and, on failure, why.
@@ -42,13 +48,21 @@ private:
     Routine StartNewGame();
     Routine ArriveIn(const char* scene);
     Routine AcceptQuest();
-    Routine Depart();
-    Routine Expedition();
+    Routine Trips();
+    Routine Depart(const ExplorationTrigger* place);
+    Routine Expedition(int chests);
     Routine LootChest(ChestController* target);
     Routine TakeLoot();
+    Routine MakeRoomFor(InventoryItem* wanted);
     Routine LeaveByExit();
     Routine SettleQuest();
     Routine SellCheapItems();
+    Routine UseSafeBox();
+    Routine FetchFromSafeBox(ItemGrid* safe);
+    Routine StoreInSafeBox(ItemGrid* safe, std::vector<Ref<InventoryItem>>* waiting);
+    Routine Move(InventoryItem* item, ItemGrid* to, Vec2Int cell);
+    Routine ArmFromBackpack();
+    Routine Upgrade(ItemGrid* chest);
     Routine Sleep();
     Routine Click(const char* name);
     Routine Tap(GameObject* object);
@@ -57,10 +71,22 @@ private:
     void Fail(const std::string& why);
     void Succeed(const std::string& line);
     ChestController* NearestChest() const;
-    bool Kept(const InventoryItem& item) const;
+    AutoplayJudge::Fate FateOf(const InventoryItem& item) const;
+    std::vector<Ref<InventoryItem>> Carried() const;
+    ItemCounts Count(const std::vector<Ref<InventoryItem>>& items) const;
+    ItemCounts Held() const;
+    std::string AmmoInHand() const;
+    bool Armed() const;
+    bool LastDay() const;
+    bool Hurt() const;
     std::optional<Vec2Int> Approach(Vec2Int cell) const;
 
     std::unique_ptr<AutoplayWalker> walker_;
+    std::unique_ptr<AutoplayJudge> judge_;
+    // What the safe box held when last looked into, and its worth.
+    ItemCounts stored_;
+    long long storedValue_ = 0;
+    std::vector<std::string> mapsToday_;
     std::vector<Ref<ChestController>> visited_;
     std::string waitingFor_;
     double deadline_ = 0.0;

@@ -166,6 +166,14 @@ Routine AutoplayWalker::ClearThreats() {
     }
 }
 
+bool AutoplayWalker::ThreatNear() const {
+    if (!Alive()) return false;
+    for (Vec2Int direction : kDirections) {
+        if (ThreatAlong(direction)) return true;
+    }
+    return false;
+}
+
 // The monster is held by a handle from the start: it may die or vanish during the wait.
 Routine AutoplayWalker::ShootAt(MonsterController* target, Vec2Int direction) {
     Ref<MonsterController> monster(target);

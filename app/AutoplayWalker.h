@@ -50,6 +50,8 @@ public:
     Routine Converse();
     /// Shoots every monster seen straight along a corridor from the avatar's cell.
     Routine ClearThreats();
+    /// True when a monster stands straight along a corridor from the avatar's cell.
+    bool ThreatNear() const;
 
 private:
     Key StepKey(Vec2Int step) const;

@@ -79,6 +79,7 @@ Result<Options> ParseCommandLine(int argc, char** argv) {
     const std::map<std::string, bool*> flags = {
         {"--headless", &options.headless},
         {"--autoplay", &options.autoplay},
+        {"--careless", &options.careless},
         {"--check-data", &options.checkData},
     };
     for (int i = 1; i < argc; ++i) {

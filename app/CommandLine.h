@@ -21,6 +21,7 @@ struct Options {
     std::string input;             // --input FILE
     bool autoplay = false;         // --autoplay
     int days = -1;                 // --days N: the days the bot plays (-1: the whole run)
+    bool careless = false;         // --careless: the bot plays as a careless player
     bool checkData = false;        // --check-data
     std::string playStory;         // --play-story FILE.json
 };

@@ -24,15 +24,15 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                     "s.png",        "--input",
                                     "i.txt",        "--autoplay",
                                     "--days",       "3",
-                                    "--check-data", "--play-story",
-                                    "x.json",       "--size",
-                                    "2400x1080"});
+                                    "--careless",   "--check-data",
+                                    "--play-story", "x.json",
+                                    "--size",       "2400x1080"});
     ASSERT_TRUE(parsed.Ok()) << parsed.Error();
     const Options* o = &parsed.Value();
     EXPECT_EQ(o->dataDir, "d");
     EXPECT_EQ(o->seed, 7u);
     EXPECT_EQ(o->scene, "Expedition01");
-    EXPECT_TRUE(o->headless && o->autoplay && o->checkData);
+    EXPECT_TRUE(o->headless && o->autoplay && o->careless && o->checkData);
     EXPECT_EQ(o->frames, 30);
     EXPECT_EQ(o->days, 3);
     EXPECT_EQ(o->screenshot, "s.png");

@@ -187,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "QuestPanel"},
                       DialogCase{"Warning", {"SleepButton"}, "WarningPanel"},
                       DialogCase{"Departure", {"Expedition01Destination"}, "DeparturePanel"},
-                      DialogCase{"SafeBox", {"SafeBoxButton"}, "SafeBoxPanel"}),
+                      DialogCase{"SafeBox", {"SafeBoxButton"}, "SafeBoxPanel"},
+                      DialogCase{"Radio", {"RadioButton"}, "RadioPanel"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PauseMenuTest, EscapeOnTheSafeBoxSavesItsPage) {
@@ -200,11 +201,11 @@ TEST_F(PauseMenuTest, EscapeOnTheSafeBoxSavesItsPage) {
 
 TEST_F(PauseMenuTest, EscapeOnTheDaySummaryGoesOnIntoTheNight) {
     StartNewGame();
-    PlayerStats::Instance->AddMoney(10000);
     Click("QuestButton");
     Click("AcceptQuestButton");
     Click("ConfirmQuestButton");
     runner.RunFor(0.6f);
+    PlayerStats::Instance->AddMoney(DailyQuestManager::Instance->currentAcceptedQuest->buyoutCost);
     Click("BuyoutQuestButton");
     Click("QuestCloseButton");
     runner.RunFor(0.6f);

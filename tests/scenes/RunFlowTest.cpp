@@ -140,7 +140,6 @@ TEST_F(RunFlowTest, DeathShowsTheDeathPanelAndReturnsHomeWithTheBackpackOfAnOrdi
 
 TEST_F(RunFlowTest, AQuestBoughtOutLetsThePlayerSleepAndTheCalendarMovesToTheNextDay) {
     StartNewGame();
-    PlayerStats::Instance->AddMoney(10000);
     Click("SleepButton");
     EXPECT_TRUE(Shown("WarningPanel"));
     Click("WarningCloseButton");
@@ -150,6 +149,7 @@ TEST_F(RunFlowTest, AQuestBoughtOutLetsThePlayerSleepAndTheCalendarMovesToTheNex
     Click("ConfirmQuestButton");
     runner.RunFor(0.6f);
     ASSERT_TRUE(DailyQuestManager::Instance->hasAcceptedQuestToday);
+    PlayerStats::Instance->AddMoney(DailyQuestManager::Instance->currentAcceptedQuest->buyoutCost);
     Click("BuyoutQuestButton");
     Click("QuestCloseButton");
     runner.RunFor(0.6f);
@@ -201,7 +201,7 @@ TEST_F(RunFlowTest, SleepingThroughDay29OpensTheSettlementOnDay30) {
     TimeManager::Instance->currentDay = 29;
     DailyQuestManager& quests = *DailyQuestManager::Instance;
     quests.AcceptQuest(quests.todaysOfferedQuests.front());
-    PlayerStats::Instance->AddMoney(10000);
+    PlayerStats::Instance->AddMoney(quests.todaysOfferedQuests.front()->buyoutCost);
     quests.CompleteQuestWithBuyout(quests.todaysOfferedQuests.front());
     Click("SleepButton");
     Click("SummaryCloseButton");

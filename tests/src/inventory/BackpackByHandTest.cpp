@@ -92,14 +92,14 @@ TEST_F(BackpackByHandTest, AFingerDragsAnItemDrawnAboveItAndRTurnsAMouseDrag) {
          "\nframes 2\ntouch 0 release " + finger.str() + "\n");
     EXPECT_TRUE(Holds(*pack, 5, 0, "压缩饼干"));
 
-    // The gold bar turns upright in the hand and lands over two rows.
+    // The first-aid kit turns upright in the hand and lands over two rows.
     Play("press " + At(*pack, 0.5f, 1) + "\nmove " + At(*pack, 1, 1.2f) + "\nkey R\nmove " +
          At(*pack, 1, 1.5f) + "\nrelease " + At(*pack, 1, 1.5f) + "\n");
-    InventoryItem* gold = pack->GetItem(1, 2);
-    ASSERT_NE(gold, nullptr);
-    EXPECT_EQ(gold->data->itemName, "金条");
-    EXPECT_TRUE(gold->rotated);
-    EXPECT_EQ(pack->GetItem(1, 1), gold);
+    InventoryItem* kit = pack->GetItem(1, 2);
+    ASSERT_NE(kit, nullptr);
+    EXPECT_EQ(kit->data->itemName, "急救包");
+    EXPECT_TRUE(kit->rotated);
+    EXPECT_EQ(pack->GetItem(1, 1), kit);
     EXPECT_FALSE(player->isReloading) << "R while carrying turns, it does not reload";
 }
 
