@@ -73,7 +73,7 @@ UnifiedMazeGenerator* NewGenerator(int size) {
     maze->floorTemplate = MazeLevelTemplates::Floor();
     maze->entranceTemplate = MazeLevelTemplates::Entrance();
     maze->exitTemplate = MazeLevelTemplates::Exit();
-    maze->chestSettings = {{MazeLevelTemplates::Chest(), 10.0f}};
+    maze->chestSettings = {{MazeLevelTemplates::Chest("RuinsChest"), 10.0f}};
     maze->itemSettings = {{MazeLevelTemplates::LooseItem(), 10.0f}};
     World::Get().WakePending();
     return maze;

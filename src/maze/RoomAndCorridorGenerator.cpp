@@ -50,10 +50,7 @@ void RoomAndCorridorGenerator::ClearOldMaze() {
         if (monster) Destroy(monster->gameObject());
     }
     activeMonsters.clear();
-    // Last child first: each removal then leaves the sibling list without shifting it.
-    Transform* self = transform();
-    while (self->childCount() > 0)
-        DestroyImmediate(self->GetChild(self->childCount() - 1)->gameObject());
+    ReleaseLevel();
 }
 
 void RoomAndCorridorGenerator::InitializeGrid() {

@@ -57,10 +57,7 @@ void UnifiedMazeGenerator::GenerateMaze() {
 }
 
 void UnifiedMazeGenerator::ClearOldMaze() {
-    // Last child first: each removal then leaves the sibling list without shifting it.
-    Transform* self = transform();
-    while (self->childCount() > 0)
-        DestroyImmediate(self->GetChild(self->childCount() - 1)->gameObject());
+    ReleaseLevel();
 }
 
 void UnifiedMazeGenerator::InitializeGrid() {

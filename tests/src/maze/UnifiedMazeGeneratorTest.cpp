@@ -200,6 +200,21 @@ TEST_F(UnifiedMazeGeneratorTest, SeededMazeMatchesItsStoredPicture) {
     testing::ExpectMatchesGolden(Picture(), "maze/robust-15x15-seed12345.txt");
 }
 
+TEST_F(UnifiedMazeGeneratorTest, RegeneratedLevelKeepsNoObjectOfTheOldOne) {
+    generator->width = generator->height = 9;
+    generator->wallTemplate = Named("Wall");
+    generator->floorTemplate = Named("Floor");
+    generator->exitTemplate = Named("Exit");
+    generator->GenerateMaze();
+    std::vector<Ref<GameObject>> old;
+    for (Transform* child : generator->transform()->children())
+        old.emplace_back(child->gameObject());
+    ASSERT_FALSE(old.empty());
+    generator->GenerateMaze();
+    for (const Ref<GameObject>& object : old) EXPECT_FALSE(object);
+    EXPECT_EQ(Built("Exit").size(), 1u);
+}
+
 TEST_F(UnifiedMazeGeneratorTest, LevelIsBuiltAsChildrenAndRegenerationReplacesIt) {
     generator->width = generator->height = 5;
     generator->wallTemplate = Named("Wall");
