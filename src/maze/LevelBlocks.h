@@ -48,9 +48,11 @@ private:
         std::vector<Mesh::Vertex> vertices;
         std::vector<std::uint32_t> indices;
     };
+    // A part as drawn for each set of sides left open (a bit per side): what the blocks next
+    // to it leave to be seen, ready to copy in one go.
     struct Part {
         std::shared_ptr<Material> material;
-        std::array<FaceGroup, kSides + 1> faces;
+        std::array<FaceGroup, 1u << kSides> shapes;
     };
     struct Box {
         Vec3 center;
@@ -69,6 +71,7 @@ private:
     bool CanMerge(const GameObject& prototype) const;
     void ReadParts(const GameObject& prototype);
     Part PartOf(const Mesh& mesh, std::shared_ptr<Material> material) const;
+    std::array<FaceGroup, kSides + 1> FacesOf(const Mesh& mesh) const;
     int SideOf(const Mesh& mesh, const std::uint32_t* triangle, bool isBox) const;
     bool Occupied(Vec2Int cell) const;
     void PlaceOne(Vec3 position);

@@ -11,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "src/maze/GridPathSearch.h"
+#include "src/maze/LevelBlocks.h"
 #include "src/maze/LevelPopulator.h"
 
 namespace satchel {
@@ -308,29 +309,27 @@ std::optional<std::vector<Vec2Int>> RoomAndCorridorGenerator::FindPathFromPositi
 
 void RoomAndCorridorGenerator::RenderMaze() {
     Transform* self = transform();
+    Vec2Int gridSize{width + 2, height + 2};
+    // The templates keep their own scale.
+    LevelBlocks walls(wallTemplate, self, std::nullopt, gridSize, cellSize);
+    LevelBlocks floors(floorTemplate, self, std::nullopt, gridSize, cellSize);
     for (int x = 0; x <= width + 1; ++x) {
         for (int y = 0; y <= height + 1; ++y) {
             CellType cell = mazeGrid.At(x, y);
             Vec3 p = GridToWorldPosition({x, y});
             if (cell == CellType::Wall) {
-                if (wallTemplate)
-                    Instantiate(wallTemplate, p, Quat::identity(), self)->transform()->MarkStatic();
+                if (wallTemplate) walls.Place({x, y}, p);
                 continue;
             }
-            PlaceFloor(p);
+            if (floorTemplate) floors.Place({x, y}, p + Vec3{0, -0.5f, 0});
             if (cell == CellType::Entrance && entranceTemplate)
                 Instantiate(entranceTemplate, p, Quat::identity(), self);
             if (cell == CellType::Exit && exitTemplate)
                 Instantiate(exitTemplate, p, Quat::identity(), self);
         }
     }
-}
-
-void RoomAndCorridorGenerator::PlaceFloor(Vec3 cellCentre) {
-    if (!floorTemplate) return;
-    Instantiate(floorTemplate, cellCentre + Vec3{0, -0.5f, 0}, Quat::identity(), transform())
-        ->transform()
-        ->MarkStatic();
+    walls.Build();
+    floors.Build();
 }
 
 // ---- population ----
