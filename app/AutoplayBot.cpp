@@ -47,7 +47,7 @@ constexpr const char* kTutorial = "NewManTeach";
 // Chests opened per expedition; the rest of the day's time goes to the way out. A dangerous
 // map's chests are richer and further apart, and each is worth the walk.
 constexpr int kChestsPerTrip = 4;
-constexpr int kChestsPerRiskyTrip = 6;
+constexpr int kChestsPerRiskyTrip = 7;
 // The day whose night ends the run.
 constexpr int kLastDay = 29;
 // The share of health below which the bot heads home.
@@ -60,7 +60,7 @@ constexpr float kPanelSettle = 0.6f;
 // and stops to talk can hold a corridor for a while.
 constexpr int kExitAttempts = 12;
 // Game seconds an expedition may take before the bot calls it stuck.
-constexpr float kTripSeconds = 900.0f;
+constexpr float kTripSeconds = 1800.0f;
 
 bool Shown(const char* name) {
     return GameObject::Find(name) != nullptr;
@@ -330,6 +330,7 @@ Routine AutoplayBot::Depart(const ExplorationTrigger* place) {
     const std::string map = place->sceneNameToLoad;
     const std::string marker = map + "Destination";
     const int chests = place->isHighRisk ? kChestsPerRiskyTrip : kChestsPerTrip;
+    co_await Settle();
     co_await Click(marker.c_str());
     co_await Click("DepartButton");
     co_await ArriveIn(map.c_str());
@@ -408,7 +409,8 @@ Routine AutoplayBot::LootChest(ChestController* target) {
     bool arrived = false;
     co_await walker_->WalkTo(*front, arrived);
     if (!arrived || !chest) co_return;
-    co_await walker_->Face(cell - *front);
+    const Vec2Int facing = cell - *front;
+    co_await walker_->Face(facing);
     co_await walker_->Tap(Key::F);
     auto* window = FindObjectOfType<PlayerChestUIManager>();
     if (!window || !window->IsInterfaceOpen()) co_return;
@@ -419,17 +421,19 @@ Routine AutoplayBot::LootChest(ChestController* target) {
         });
         co_await revealed;
         if (over_ || !walker_->Alive()) co_return;
-        if (!window->revealRoutine) break;
-        // A monster comes while the items are searched: the chest waits (it keeps what was
-        // revealed), the weapon answers, and the search goes on.
+        if (!window->revealRoutine) {
+            co_await TakeLoot();
+            if (!watch || !walker_->ThreatNear()) break;
+        }
+        // A monster comes while the chest is open: the chest waits (it keeps what was
+        // revealed), the weapon answers, and the search or the looting goes on.
         co_await walker_->Tap(Key::F);
         co_await walker_->ClearThreats();
         if (!walker_->Alive()) co_return;
-        co_await walker_->Face(cell - *front);
+        co_await walker_->Face(facing);
         co_await walker_->Tap(Key::F);
         if (!window->IsInterfaceOpen()) co_return;
     }
-    co_await TakeLoot();
     if (window->IsInterfaceOpen()) co_await walker_->Tap(Key::F);
 }
 
@@ -444,12 +448,15 @@ Routine AutoplayBot::TakeLoot() {
     auto worth = [&](const InventoryItem& item) {
         return judge_->LootWorth(*item.data, quest.get(), carried, ammo);
     };
+    co_await Settle();
     co_await Upgrade(window->chestContentsGrid.get());
     std::vector<Ref<InventoryItem>> items = ItemsIn(*window->chestContentsGrid);
     std::sort(items.begin(), items.end(),
               [&](const auto& a, const auto& b) { return a && b && worth(*a) > worth(*b); });
     for (const Ref<InventoryItem>& item : items) {
         if (over_ || !walker_->Alive() || !window->IsInterfaceOpen()) co_return;
+        // A monster in sight first: the caller breaks off to fight and comes back.
+        if (walker_->ThreatNear()) co_return;
         if (!item || item->parentGrid.get() != window->chestContentsGrid.get()) continue;
         bool placed = false;
         for (int attempt = 0; attempt < 2 && !placed && item; ++attempt) {
@@ -532,6 +539,18 @@ Routine AutoplayBot::ArmFromBackpack() {
     }
 }
 
+// Before the hands move anything: a conversation in the way is read to its end, and a
+// reload (which spends a box of the backpack when it ends) is waited out.
+Routine AutoplayBot::Settle() {
+    auto* player = FindObjectOfType<PlayerController>();
+    if (!player) co_return;
+    co_await AutoplayWalker(*player, nullptr).Converse();
+    Ref<PlayerController> avatar(player);
+    Until loaded =
+        Expect("the reload to end", 10.0f, [avatar] { return !avatar || !avatar->isReloading; });
+    co_await loaded;
+}
+
 // A drag from the item's place to a cell of another grid, as a mouse does it.
 Routine AutoplayBot::Move(InventoryItem* target, ItemGrid* to, Vec2Int cell) {
     Ref<InventoryItem> item(target);
@@ -541,23 +560,35 @@ Routine AutoplayBot::Move(InventoryItem* target, ItemGrid* to, Vec2Int cell) {
     co_await NextFrame();
 }
 
+// The nearest way out that can be reached; a map with two tries the other when one is
+// sealed off (a chest or a monster in its only corridor).
 Routine AutoplayBot::LeaveByExit() {
-    SceneTrigger* way = nullptr;
+    std::vector<Vec2Int> exits;
     for (SceneTrigger* trigger : FindObjectsOfType<SceneTrigger>()) {
-        if (trigger->isShowSettlementPanelAndToBasement) way = trigger;
+        if (trigger->isShowSettlementPanelAndToBasement)
+            exits.push_back(walker_->CellOf(trigger->transform()->position()));
     }
-    if (!way) {
+    if (exits.empty()) {
         Fail("the map has no way out");
         co_return;
     }
-    const Vec2Int exit = walker_->CellOf(way->transform()->position());
     for (int attempt = 0; attempt < kExitAttempts && walker_->Alive() && !over_; ++attempt) {
-        std::optional<Vec2Int> before = Approach(exit);
-        if (!before) break;
+        std::optional<Vec2Int> exit, before;
+        std::optional<int> best;
+        for (Vec2Int each : exits) {
+            std::optional<Vec2Int> front = Approach(each);
+            std::optional<int> steps = front ? walker_->StepsTo(*front) : std::nullopt;
+            if (steps && (!best || *steps < *best)) {
+                best = steps;
+                exit = each;
+                before = front;
+            }
+        }
+        if (!exit) break;
         bool arrived = false;
         co_await walker_->WalkTo(*before, arrived);
         if (!arrived) continue;
-        co_await walker_->Face(exit - *before);
+        co_await walker_->Face(*exit - *before);
         co_await walker_->Tap(Key::F);
         Until settled = Expect("the settlement panel", 5.0f,
                                [this] { return Shown("SettlementPanel") || !walker_->Alive(); });
@@ -566,14 +597,12 @@ Routine AutoplayBot::LeaveByExit() {
         co_await Click("SettlementConfirmButton");
         co_return;
     }
-    if (walker_->Alive())
-        Fail("cannot reach the exit at " + std::to_string(exit.x) + "," + std::to_string(exit.y) +
-             " from " + std::to_string(walker_->Cell().x) + "," +
-             std::to_string(walker_->Cell().y));
+    if (walker_->Alive()) Fail("cannot reach a way out (" + walker_->Describe() + ")");
 }
 
 // What the judge calls for sale goes: each item is tapped for its tooltip and sold there.
 Routine AutoplayBot::SellCheapItems() {
+    co_await Settle();
     std::vector<Ref<InventoryItem>> forSale;
     for (const Ref<InventoryItem>& item : Carried()) {
         if (FateOf(*item) == AutoplayJudge::Fate::Sell) forSale.push_back(item);
@@ -602,9 +631,7 @@ Routine AutoplayBot::SellCheapItems() {
 // hand is empty), counts what is stored, then puts away what the judge wants kept there.
 Routine AutoplayBot::UseSafeBox() {
     if (judge_->Careless()) co_return;
-    // A conversation begun at home stands over the buttons: it is read to its end first.
-    if (auto* player = FindObjectOfType<PlayerController>())
-        co_await AutoplayWalker(*player, nullptr).Converse();
+    co_await Settle();
     co_await Click("SafeBoxButton");
     co_await RealSeconds(kPanelSettle);
     GameObject* gridObject = GameObject::Find("SafeBoxGrid");
@@ -739,6 +766,7 @@ Routine AutoplayBot::SettleQuest() {
         questOutcome_ = "no quest";
         co_return;
     }
+    co_await Settle();
     co_await Click("QuestButton");
     co_await RealSeconds(kPanelSettle);
     QuestOfferUI* card = nullptr;

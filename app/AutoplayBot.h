@@ -62,6 +62,7 @@ private:
     Routine StoreInSafeBox(ItemGrid* safe, std::vector<Ref<InventoryItem>>* waiting);
     Routine Move(InventoryItem* item, ItemGrid* to, Vec2Int cell);
     Routine ArmFromBackpack();
+    Routine Settle();
     Routine Upgrade(ItemGrid* chest);
     Routine Sleep();
     Routine Click(const char* name);

@@ -55,6 +55,7 @@ public:
 
 private:
     Key StepKey(Vec2Int step) const;
+    std::string Surroundings() const;
     bool CarriesAmmoFor(const WeaponStats& weapon) const;
     Vec3 CentreOf(Vec2Int cell) const;
     bool Open(Vec2Int cell) const;
