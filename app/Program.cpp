@@ -37,14 +37,16 @@ Program::~Program() = default;
 int Program::Run() {
     if (!options_.playStory.empty())
         return story::PlayStoryInTerminal(options_.playStory, std::cin, std::cout, std::cerr);
-    if (options_.checkData) return ContentCheck::Run(assets_, std::cout) ? 0 : 1;
+    // Scenes are known before the content, whose destinations must each name one.
+    RegisterScenes();
+    if (options_.checkData)
+        return ContentCheck::Run(assets_, std::cout, &SceneManager::IsRegistered) ? 0 : 1;
     Log::SetCaptureEnabled(false);
     QuitSignal::Install();
     if (!OpenDataFolder() || !LoadInputScript() || !LoadContent()) return 1;
     if (options_.seed) Random::InitState(*options_.seed);
     LoadFonts();
     SpriteLibrary::Get().SetFolder(assets_);
-    RegisterScenes();
     OpenDisplay();
     if (!LoadFirstScene()) return 1;
     GameLoop loop(options_);
@@ -88,7 +90,7 @@ void Program::LoadFonts() {
 
 bool Program::LoadContent() const {
     std::vector<std::string> problems;
-    GameContent::Load(assets_, problems);
+    GameContent::Load(assets_, problems, &SceneManager::IsRegistered);
     // Playing with broken content would only hide the fault; name every problem instead.
     for (const auto& problem : problems) Report(problem);
     return problems.empty();

@@ -102,6 +102,10 @@ void ExpeditionFrameCpu(benchmark::State& state) {
     bench::Record(state, "frame", cpu.meanMilliseconds());
     bench::Budget(state, 2.0);
     state.counters["objects"] = static_cast<double>(World::Get().AllObjects().size());
+    // What the frame cost the driver: draw calls and renderers drawn, over every camera.
+    RenderStats drawn = RenderSystem::Get().lastFrameStats();
+    state.counters["draws"] = drawn.meshDraws;
+    state.counters["instances"] = drawn.meshInstances;
     RenderSystem::Get().Close();
     ResetEngineState();
 }

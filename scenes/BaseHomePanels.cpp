@@ -16,6 +16,7 @@
 #include "src/base/ExplorationConfirmPanel.h"
 #include "src/base/QuestConfirmationPanel.h"
 #include "src/base/WarningPanelUI.h"
+#include "src/containers/SafeBoxCodeRadio.h"
 #include "src/content/GameContent.h"
 #include "src/game/StackedPanel.h"
 #include "src/game/WidgetKit.h"
@@ -144,6 +145,18 @@ ExplorationConfirmPanel* BuildDeparture(Transform* parent, WarningPanelUI* warni
     return departure;
 }
 
+// The radio on the shelf: it reads out the depot safe box's code of the day.
+GameObject* BuildRadio(Transform* parent) {
+    ModalPanel modal = BuildModalPanel("RadioPanel", parent, kDialog, "收音机");
+    auto* radio = modal.root->AddComponent<SafeBoxCodeRadio>();
+    radio->broadcastText = Body("RadioBroadcastText", modal.panel, kDialog, 300);
+    GameObject* root = modal.root;
+    BottomButton("RadioCloseButton", modal.panel, kDialog, 0, "关掉收音机", UiTheme::primaryButton)
+        ->onClick.Subscribe(*root, [root] { root->SetActive(false); });
+    root->SetActive(false);
+    return root;
+}
+
 /// Escape closes each dialog the way its own button does.
 void StackThePanels(const BaseHomePanels& panels, BaseHomeUIManager& buttons) {
     Ref<BaseHomeUIManager> home(&buttons);
@@ -163,6 +176,7 @@ void StackThePanels(const BaseHomePanels& panels, BaseHomeUIManager& buttons) {
     StackedPanel::Attach(*panels.summary->gameObject(), [summary] {
         if (summary) summary->OnClosePressed();
     });
+    StackedPanel::Attach(*panels.radio, nullptr);
     Ref<ExplorationConfirmPanel> departure(panels.departure);
     StackedPanel::Attach(*panels.departure->gameObject(), [departure] {
         if (departure) departure->OnReturnClicked();
@@ -178,6 +192,7 @@ BaseHomePanels BuildBaseHomePanels(Transform* parent, BaseHomeUIManager& buttons
     panels.warning = BuildWarning(parent);
     panels.summary = BuildSummary(parent);
     panels.departure = BuildDeparture(parent, panels.warning);
+    panels.radio = BuildRadio(parent);
     StackThePanels(panels, buttons);
     return panels;
 }

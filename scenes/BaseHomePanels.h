@@ -1,6 +1,6 @@
 #pragma once
 // The home base's dialogs: the quest panel with its confirmation, the warning panel, the day
-// summary, the departure panel and the final settlement.
+// summary, the departure panel, the radio and the final settlement.
 
 namespace satchel {
 
@@ -20,6 +20,7 @@ struct BaseHomePanels {
     WarningPanelUI* warning = nullptr;
     DaySummaryUI* summary = nullptr;
     ExplorationConfirmPanel* departure = nullptr;
+    GameObject* radio = nullptr;  // reads out the code of the day
 };
 
 /// Builds every dialog under the parent (a canvas over the player's), all hidden; the quest

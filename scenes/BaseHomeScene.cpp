@@ -31,6 +31,7 @@ using WidgetKit::At;
 constexpr float kMargin = UiTheme::screenMargin;
 constexpr float kHeader = 104.0f;
 constexpr float kActions = 130.0f;
+constexpr int kActionCount = 4;
 constexpr Color kWall = Color::FromBytes(16, 19, 28);
 
 /// The part of the screen beside the backpack, inset from the edges.
@@ -78,17 +79,20 @@ void BuildHeader(Transform* area) {
     header->staminaText = chip("StaminaChip", 3, UiTheme::label);
 }
 
-void BuildActions(Transform* area, BaseHomeUIManager& buttons, HomeSafeBoxManager& safe) {
+void BuildActions(Transform* area, BaseHomeUIManager& buttons, HomeSafeBoxManager& safe,
+                  GameObject& radio) {
     RectTransform* band = WidgetKit::Stretch("Actions", area);
     band->SetAnchors({0, 0}, {1, 0});
     band->SetOffsetMin({0, 0});
     band->SetOffsetMax({0, kActions});
     Ref<BaseHomeUIManager> home(&buttons);
     Ref<HomeSafeBoxManager> box(&safe);
+    Ref<GameObject> radioPanel(&radio);
     auto button = [band](const char* name, int index, const char* words, const ButtonStyle& style,
                          std::function<void()> onClick) {
-        Transform* part = Share("ActionSlot", band, index, 3);
-        WidgetKit::TextButton(name, part, {WidgetKit::kCentre, {0, 0}, {290, kActions}}, words,
+        Transform* part = Share("ActionSlot", band, index, kActionCount);
+        // Narrow enough for four side by side beside the backpack on a 16:9 screen.
+        WidgetKit::TextButton(name, part, {WidgetKit::kCentre, {0, 0}, {210, kActions}}, words,
                               style, std::move(onClick), 44);
     };
     button("QuestButton", 0, "委托", UiTheme::panelButton, [home] {
@@ -97,7 +101,10 @@ void BuildActions(Transform* area, BaseHomeUIManager& buttons, HomeSafeBoxManage
     button("SafeBoxButton", 1, "保险箱", UiTheme::panelButton, [box] {
         if (box) box->OpenSafeBox();
     });
-    button("SleepButton", 2, "睡觉", UiTheme::primaryButton, [home] {
+    button("RadioButton", 2, "收音机", UiTheme::panelButton, [radioPanel] {
+        if (radioPanel) radioPanel->SetActive(true);
+    });
+    button("SleepButton", 3, "睡觉", UiTheme::primaryButton, [home] {
         if (home) home->OnClick_SleepAndAdvanceDay();
     });
 }
@@ -140,7 +147,7 @@ void BuildBaseHomeScene() {
     auto* buttons = dialogs->gameObject()->AddComponent<BaseHomeUIManager>();
     BaseHomePanels panels = BuildBaseHomePanels(dialogs->transform(), *buttons);
     RegisterPanels(dialogs->gameObject(), panels);
-    BuildActions(area, *buttons, *safe);
+    BuildActions(area, *buttons, *safe, *panels.radio);
     BuildFinalSettlement(dialogs->transform());
 }
 

@@ -19,7 +19,7 @@ void BuildBulletPool() {
     pool->impactTemplate = ShotEffects::Impact();
 }
 
-GameObject* BuildPracticeDummy() {
+GameObject* BuildPracticeDummy(const std::string& bodyLootTable) {
     static const auto cloth = Material::Create(Color::FromBytes(200, 60, 48));
     static const auto straw = Material::Create(Color::FromBytes(222, 196, 120));
     GameObject* target = GameObject::Create("PracticeTarget");
@@ -35,13 +35,14 @@ GameObject* BuildPracticeDummy() {
     head->SetSharedMaterial(straw);
     head->transform()->SetLocalPosition({0, 0.34f, 0});
     head->transform()->SetLocalScale({0.28f, 0.28f, 0.28f});
-    target->AddComponent<EnemyHealth>()->deadbodyChestTemplate = MazeLevelTemplates::Body();
+    target->AddComponent<EnemyHealth>()->deadbodyChestTemplate =
+        MazeLevelTemplates::Body(bodyLootTable);
     return target;
 }
 
-void BuildExpedition01WeaponRange(BaseMazeGenerator* maze) {
+void BuildExpedition01WeaponRange(BaseMazeGenerator* maze, const std::string& bodyLootTable) {
     BuildBulletPool();
-    BuildPracticeDummy()->AddComponent<PracticeTarget>()->maze = maze;
+    BuildPracticeDummy(bodyLootTable)->AddComponent<PracticeTarget>()->maze = maze;
 }
 
 }  // namespace satchel

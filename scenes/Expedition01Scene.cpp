@@ -21,8 +21,14 @@ namespace satchel {
 
 namespace {
 
+constexpr const char* kScene = "Expedition01";
 // The fixed code of this map's safe box, a setting of the map like its size.
 constexpr const char* kSafeBoxPassword = "730615";
+
+// The loot table the content names for a kind of chest on this map.
+std::string Loot(const char* kind) {
+    return GameContent::Destinations().LootTableOf(kScene, kind);
+}
 
 UnifiedMazeGenerator* BuildMaze() {
     auto* maze = GameObject::Create("MazeGenerator")->AddComponent<UnifiedMazeGenerator>();
@@ -37,12 +43,13 @@ UnifiedMazeGenerator* BuildMaze() {
     maze->playerPathMarkerTemplate = MazeLevelTemplates::PathMarker();
     maze->itemSettings = {{MazeLevelTemplates::LooseItem(), 10.0f}};
     maze->itemDensity = 0.05f;
-    maze->chestSettings = {{MazeLevelTemplates::Chest(), 10.0f}};
+    maze->chestSettings = {{MazeLevelTemplates::Chest(Loot("chest")), 10.0f}};
     maze->chestSpawnProbability = 0.6f;
     // Two that hunt and one that talks, spread along the way to the exit.
-    maze->monsterSettings = {{MonsterTemplates::Ghoul(), 10.0f},
-                             {MonsterTemplates::Crawler(), 10.0f},
-                             {MonsterTemplates::LostMiner(), 7.0f}};
+    const std::string body = Loot("body");
+    maze->monsterSettings = {{MonsterTemplates::Ghoul(body), 10.0f},
+                             {MonsterTemplates::Crawler(body), 10.0f},
+                             {MonsterTemplates::LostMiner(body), 7.0f}};
     maze->monsterSpawnDensity = 0.15f;
     maze->maxMonsters = 5;
     return maze;
@@ -57,7 +64,8 @@ void PlaceInDeadEnd(UnifiedMazeGenerator* maze, const char* name, Template what)
 // The map's one safe box in the dead end nearest to the entrance, and its code on a note
 // pinned in the next free dead end.
 void PlaceSafeBox(UnifiedMazeGenerator* maze) {
-    PlaceInDeadEnd(maze, "SafeBoxPlacer", MazeLevelTemplates::SafeBox(kSafeBoxPassword));
+    PlaceInDeadEnd(maze, "SafeBoxPlacer",
+                   MazeLevelTemplates::SafeBox(Loot("safeBox"), kSafeBoxPassword));
     PlaceInDeadEnd(maze, "CodeNotePlacer", MazeLevelTemplates::CodeNote(kSafeBoxPassword));
 }
 
@@ -111,7 +119,7 @@ void BuildExpedition01Scene() {
     KeepMinimapOver(*player, *maze, {maze->width - 1, maze->height - 1}, maze->cellSize);
     PlaceSafeBox(maze);
     PlaceMines(maze);
-    BuildExpedition01WeaponRange(maze);
+    BuildExpedition01WeaponRange(maze, Loot("body"));
 }
 
 }  // namespace satchel

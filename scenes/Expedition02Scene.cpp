@@ -5,11 +5,19 @@
 #include "scenes/MazeLevelTemplates.h"
 #include "scenes/MonsterTemplates.h"
 #include "scenes/PersistentBundle.h"
+#include "src/content/GameContent.h"
 #include "src/maze/RoomAndCorridorGenerator.h"
 
 namespace satchel {
 
 namespace {
+
+constexpr const char* kScene = "Expedition02";
+
+// The loot table the content names for a kind of chest on this map.
+std::string Loot(const char* kind) {
+    return GameContent::Destinations().LootTableOf(kScene, kind);
+}
 
 // Rooms of four cells and more keep their centres off their edges, so an extraction point
 // (which blocks its cell) never stands in the mouth of the corridor that leads on.
@@ -32,12 +40,13 @@ RoomAndCorridorGenerator* BuildRooms() {
     rooms->playerPathMarkerTemplate = MazeLevelTemplates::PathMarker();
     rooms->itemSettings = {{MazeLevelTemplates::LooseItem(), 10.0f}};
     rooms->itemDensity = 0.03f;
-    rooms->chestSettings = {{MazeLevelTemplates::Chest("RoomChest"), 10.0f}};
+    rooms->chestSettings = {{MazeLevelTemplates::Chest(Loot("chest")), 10.0f}};
     rooms->chestSpawnProbability = 0.8f;
     // Crawlers that scuttle from room to room and bite, and now and then a lost soul who
     // stops the player to talk. Every monster of these maps wanders.
-    rooms->monsterSettings = {{MonsterTemplates::Crawler(), 10.0f},
-                              {MonsterTemplates::LostMiner(), 4.0f}};
+    const std::string body = Loot("body");
+    rooms->monsterSettings = {{MonsterTemplates::Crawler(body), 10.0f},
+                              {MonsterTemplates::LostMiner(body), 4.0f}};
     rooms->monsterSpawnDensity = 0.015f;
     rooms->maxMonsters = 6;
     return rooms;

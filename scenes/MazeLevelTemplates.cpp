@@ -1,5 +1,7 @@
 #include "scenes/MazeLevelTemplates.h"
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -118,6 +120,16 @@ Template PlasterWall() {
     return WallBlock(plaster, skirtingMesh, skirting);
 }
 
+Template ConcreteWall() {
+    static const auto concrete =
+        Textured(Color::FromBytes(138, 146, 146), SurfaceTextures::ConcretePanels(), {1, 1.6f});
+    // A dark band of silt where the water has stood against the wall.
+    static const auto silt = Shared(Color::FromBytes(58, 66, 60));
+    static const auto tideMesh =
+        PosedPrimitive(PrimitiveType::Cube, {1.01f, 0.2f, 1.01f}, {0, -0.4f, 0});
+    return WallBlock(concrete, tideMesh, silt);
+}
+
 Template Floor() {
     static const auto ground =
         Textured(Color::FromBytes(96, 88, 80), SurfaceTextures::Flagstones(), {1, 1});
@@ -161,6 +173,22 @@ Template WoodFloor() {
         // The slab the cliff rays land on, its top just under the boards.
         auto* slab = floor->AddComponent<BoxCollider>();
         slab->SetSize({1, 0.1f, 1});
+        return floor;
+    });
+}
+
+Template FloodedFloor() {
+    static const auto tiles =
+        Textured(Color::FromBytes(100, 108, 104), SurfaceTextures::WetTiles(), {1, 1});
+    static const auto water =
+        Textured(Color(0.32f, 0.5f, 0.52f, 0.5f), SurfaceTextures::Ripples(), {1, 1});
+    static const auto tileMesh = PosedPrimitive(PrimitiveType::Plane, {10, 1, 10}, {0, 0.5f, 0});
+    // A few centimetres above the tiles: chests and drums stand in the water.
+    static const auto waterMesh = PosedPrimitive(PrimitiveType::Plane, {10, 1, 10}, {0, 0.9f, 0});
+    return Template("Floor", [](Transform* parent) {
+        auto* floor = GameObject::Create("Floor", parent);
+        Draw(floor, tileMesh, tiles);
+        Draw(floor, waterMesh, water);
         return floor;
     });
 }
@@ -213,6 +241,14 @@ Template LooseItem() {
 Template Chest(std::string lootTable) {
     static const auto body = Shared(Color::FromBytes(122, 74, 38));
     static const auto metal = Shared(Color::FromBytes(212, 175, 55));
+    // Drawn by the chest's own object: a level has hundreds of chests.
+    static const auto bodyMesh =
+        PosedPrimitive(PrimitiveType::Cube, {0.7f, 0.4f, 0.5f}, {0, -0.3f, 0});
+    static const auto lidMesh =
+        PosedPrimitive(PrimitiveType::Cube, {0.72f, 0.1f, 0.52f}, {0, -0.06f, 0});
+    // The lock faces forward: the chest's open side.
+    static const auto lockMesh =
+        PosedPrimitive(PrimitiveType::Cube, {0.1f, 0.12f, 0.04f}, {0, -0.15f, 0.26f});
     return Template("Chest", [lootTable = std::move(lootTable)](Transform* parent) {
         auto* chest = GameObject::Create("Chest", parent);
         chest->tag = "Chest";
@@ -221,16 +257,87 @@ Template Chest(std::string lootTable) {
         box->SetCenter({0, -0.1f, 0});
         box->SetSize({0.7f, 0.8f, 0.5f});
         AddChest(chest, lootTable.c_str(), 1, 4);
-        Part(PrimitiveType::Cube, "Body", chest->transform(), {0, -0.3f, 0}, {0.7f, 0.4f, 0.5f},
-             body);
-        Part(PrimitiveType::Cube, "Lid", chest->transform(), {0, -0.06f, 0}, {0.72f, 0.1f, 0.52f},
-             body);
-        // The lock faces forward: the chest's open side.
-        Part(PrimitiveType::Cube, "Lock", chest->transform(), {0, -0.15f, 0.26f},
-             {0.1f, 0.12f, 0.04f}, metal);
+        Draw(chest, bodyMesh, body);
+        Draw(chest, lidMesh, body);
+        Draw(chest, lockMesh, metal);
         MinimapIcon(chest->transform(), Color::FromBytes(212, 175, 55), 0.6f,
                     SurfaceTextures::MinimapSymbol::Chest);
         return chest;
+    });
+}
+
+namespace {
+
+// A chest that blocks a step like a wall and is used from the cell before it, with its loot
+// table, its name and its grid.
+ChestController* ChestShell(GameObject* object, const std::string& lootTable, const char* name) {
+    object->tag = "Chest";
+    // Tall enough for the step ray at 0.1 above the floor to stop at it, like at a wall.
+    auto* box = object->AddComponent<BoxCollider>();
+    box->SetCenter({0, -0.1f, 0});
+    box->SetSize({0.7f, 0.8f, 0.5f});
+    ChestController* chest = AddChest(object, lootTable.c_str(), 1, 4);
+    chest->chestDisplayName = name;
+    MinimapIcon(object->transform(), Color::FromBytes(212, 175, 55), 0.6f,
+                SurfaceTextures::MinimapSymbol::Chest);
+    return chest;
+}
+
+}  // namespace
+
+Template SupplyCrate(std::string lootTable) {
+    static const auto planks = Shared(Color::FromBytes(86, 104, 62));
+    static const auto slats = Shared(Color::FromBytes(62, 76, 46));
+    static const auto stencil = Shared(Color::FromBytes(226, 222, 200));
+    return Template("SupplyCrate", [lootTable = std::move(lootTable)](Transform* parent) {
+        auto* crate = GameObject::Create("SupplyCrate", parent);
+        ChestShell(crate, lootTable, "物资箱")->minItems = 2;
+        Transform* at = crate->transform();
+        Part(PrimitiveType::Cube, "Body", at, {0, -0.27f, 0}, {0.72f, 0.46f, 0.5f}, planks);
+        for (float x : {-0.3f, 0.3f})
+            Part(PrimitiveType::Cube, "Slat", at, {x, -0.27f, 0}, {0.06f, 0.48f, 0.52f}, slats);
+        Part(PrimitiveType::Cube, "Lid", at, {0, -0.02f, 0}, {0.74f, 0.05f, 0.52f}, slats);
+        // A white stencilled band on the front, the side it is opened from.
+        Part(PrimitiveType::Cube, "Stencil", at, {0, -0.24f, 0.255f}, {0.34f, 0.08f, 0.01f},
+             stencil);
+        return crate;
+    });
+}
+
+Template ToolLocker(std::string lootTable) {
+    static const auto steel = Shared(Color::FromBytes(96, 116, 128));
+    static const auto seam = Shared(Color::FromBytes(40, 46, 52));
+    static const auto handle = Shared(Color::FromBytes(210, 206, 190));
+    return Template("ToolLocker", [lootTable = std::move(lootTable)](Transform* parent) {
+        auto* locker = GameObject::Create("ToolLocker", parent);
+        ChestController* chest = ChestShell(locker, lootTable, "工具柜");
+        chest->chestGridHeight = 3;
+        Transform* at = locker->transform();
+        Part(PrimitiveType::Cube, "Body", at, {0, 0.08f, 0}, {0.66f, 1.16f, 0.44f}, steel);
+        // Two doors meeting in the middle of the front, with vents at the top.
+        Part(PrimitiveType::Cube, "Seam", at, {0, 0.08f, 0.222f}, {0.015f, 1.1f, 0.01f}, seam);
+        for (float x : {-0.16f, 0.16f}) {
+            for (int vent = 0; vent < 3; ++vent)
+                Part(PrimitiveType::Cube, "Vent", at, {x, 0.52f - vent * 0.05f, 0.222f},
+                     {0.2f, 0.018f, 0.01f}, seam);
+            Part(PrimitiveType::Cube, "Handle", at, {x * 0.25f, 0.05f, 0.232f},
+                 {0.02f, 0.14f, 0.02f}, handle);
+        }
+        return locker;
+    });
+}
+
+Template OilDrum() {
+    static const auto rust = Shared(Color::FromBytes(168, 92, 40));
+    static const auto hoop = Shared(Color::FromBytes(88, 52, 30));
+    return Template("OilDrum", [](Transform* parent) {
+        auto* drum = GameObject::Create("OilDrum", parent);
+        Part(PrimitiveType::Cylinder, "Drum", drum->transform(), {0.1f, -0.27f, 0.05f},
+             {0.32f, 0.46f, 0.32f}, rust);
+        for (float y : {-0.4f, -0.14f})
+            Part(PrimitiveType::Cylinder, "Hoop", drum->transform(), {0.1f, y, 0.05f},
+                 {0.335f, 0.012f, 0.335f}, hoop);
+        return drum;
     });
 }
 
@@ -250,33 +357,52 @@ void Keypad(Transform* door) {
     }
 }
 
-Template SafeBox(const std::string& password) {
+namespace {
+
+// A safe box whose lock is set by `lock`: a fixed password or the code of the day.
+Template LockedSafeBox(std::string lootTable, std::function<void(ChestController&)> lock) {
     static const auto steel = Shared(Color::FromBytes(112, 120, 132));
     static const auto door = Shared(Color::FromBytes(70, 76, 88));
     static const auto chrome = Shared(Color::FromBytes(200, 204, 210));
-    return Template("SafeBox", [password](Transform* parent) {
-        auto* safe = GameObject::Create("SafeBox", parent);
-        safe->tag = "Chest";
-        auto* box = safe->AddComponent<BoxCollider>();
-        box->SetCenter({0, -0.1f, 0});
-        box->SetSize({0.6f, 0.8f, 0.55f});
-        Part(PrimitiveType::Cube, "Body", safe->transform(), {0, -0.12f, 0}, {0.6f, 0.76f, 0.55f},
-             steel);
-        // The door, its dial and its keypad face forward: the side the safe box is used from.
-        Part(PrimitiveType::Cube, "Door", safe->transform(), {0, -0.12f, 0.28f},
-             {0.52f, 0.66f, 0.02f}, door);
-        Part(PrimitiveType::Cylinder, "Dial", safe->transform(), {-0.1f, -0.12f, 0.3f},
-             {0.12f, 0.02f, 0.12f}, chrome)
-            ->transform()
-            ->SetLocalEulerAngles({90, 0, 0});
-        Keypad(safe->transform());
-        ChestController* chest = AddChest(safe, "SafeBox", 2, 3);
-        chest->isSafeBox = true;
-        chest->safeBoxPassword = password;
-        MinimapIcon(safe->transform(), Color::FromBytes(150, 200, 255), 0.6f,
-                    SurfaceTextures::MinimapSymbol::Chest);
-        return safe;
-    });
+    return Template("SafeBox",
+                    [lootTable = std::move(lootTable), lock = std::move(lock)](Transform* parent) {
+                        auto* safe = GameObject::Create("SafeBox", parent);
+                        safe->tag = "Chest";
+                        auto* box = safe->AddComponent<BoxCollider>();
+                        box->SetCenter({0, -0.1f, 0});
+                        box->SetSize({0.6f, 0.8f, 0.55f});
+                        Part(PrimitiveType::Cube, "Body", safe->transform(), {0, -0.12f, 0},
+                             {0.6f, 0.76f, 0.55f}, steel);
+                        // The door, its dial and its keypad face forward: the side the safe box is
+                        // used from.
+                        Part(PrimitiveType::Cube, "Door", safe->transform(), {0, -0.12f, 0.28f},
+                             {0.52f, 0.66f, 0.02f}, door);
+                        Part(PrimitiveType::Cylinder, "Dial", safe->transform(),
+                             {-0.1f, -0.12f, 0.3f}, {0.12f, 0.02f, 0.12f}, chrome)
+                            ->transform()
+                            ->SetLocalEulerAngles({90, 0, 0});
+                        Keypad(safe->transform());
+                        ChestController* chest = AddChest(safe, lootTable.c_str(), 2, 3);
+                        chest->isSafeBox = true;
+                        lock(*chest);
+                        MinimapIcon(safe->transform(), Color::FromBytes(150, 200, 255), 0.6f,
+                                    SurfaceTextures::MinimapSymbol::Chest);
+                        return safe;
+                    });
+}
+
+}  // namespace
+
+Template SafeBox(std::string lootTable, std::string password) {
+    return LockedSafeBox(std::move(lootTable),
+                         [password = std::move(password)](ChestController& chest) {
+                             chest.safeBoxPassword = password;
+                         });
+}
+
+Template DailySafeBox(std::string lootTable) {
+    return LockedSafeBox(std::move(lootTable),
+                         [](ChestController& chest) { chest.useTimeBasedPassword = true; });
 }
 
 Template CodeNote(const std::string& code) {
@@ -292,10 +418,10 @@ Template CodeNote(const std::string& code) {
     });
 }
 
-Template Body() {
+Template Body(std::string lootTable) {
     static const auto cloth = Shared(Color::FromBytes(150, 48, 40));
     static const auto straw = Shared(Color::FromBytes(196, 170, 100));
-    return Template("Body", [](Transform* parent) {
+    return Template("Body", [lootTable = std::move(lootTable)](Transform* parent) {
         auto* body = GameObject::Create("Body", parent);
         body->tag = "deadbody_chest";
         // Flat on the floor: below the step ray, above the floor for the downward use ray.
@@ -306,7 +432,7 @@ Template Body() {
              {0.36f, 0.1f, 0.56f}, cloth);
         Part(PrimitiveType::Sphere, "Head", body->transform(), {0, -0.38f, 0.32f},
              {0.22f, 0.14f, 0.22f}, straw);
-        ChestController* chest = AddChest(body, "EnemyBody", 1, 3);
+        ChestController* chest = AddChest(body, lootTable.c_str(), 1, 3);
         chest->chestDisplayName = "敌人的尸体";
         chest->chestGridWidth = 3;
         MinimapIcon(body->transform(), Color::FromBytes(200, 70, 60), 0.35f);

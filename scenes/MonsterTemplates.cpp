@@ -33,15 +33,16 @@ struct Monster {
 
 // What a monster leaves where it dies: the lootable body of the maze, dressed in the kind's
 // colours so that a player can tell whose body it is.
-Template Remains(Color clothes, Color head) {
-    return Template("Body", [clothes, head](Transform* parent) {
-        GameObject* body = Instantiate(MazeLevelTemplates::Body(), parent);
-        for (auto [part, color] : {std::pair{"Torso", clothes}, std::pair{"Head", head}}) {
-            if (Transform* piece = body->transform()->Find(part))
-                piece->gameObject()->GetComponent<MeshRenderer>()->material().color = color;
-        }
-        return body;
-    });
+Template Remains(const std::string& lootTable, Color clothes, Color head) {
+    return Template(
+        "Body", [body = MazeLevelTemplates::Body(lootTable), clothes, head](Transform* parent) {
+            GameObject* remains = Instantiate(body, parent);
+            for (auto [part, color] : {std::pair{"Torso", clothes}, std::pair{"Head", head}}) {
+                if (Transform* piece = remains->transform()->Find(part))
+                    piece->gameObject()->GetComponent<MeshRenderer>()->material().color = color;
+            }
+            return remains;
+        });
 }
 
 Monster Shell(const char* name, Transform* parent, float health, const MonsterMotion& motion,
@@ -118,15 +119,15 @@ MonsterMotion MinerGait() {
 
 }  // namespace
 
-Template Ghoul() {
+Template Ghoul(const std::string& bodyLootTable) {
     static const auto skin = Shared(Color::FromBytes(122, 140, 104));
     static const auto rags = Shared(Color::FromBytes(64, 54, 66));
     static const auto eyes = Shared(Color::FromBytes(255, 60, 40), Shading::Unlit);
     static const auto maw = Shared(Color::FromBytes(40, 18, 20));
-    return Template("Ghoul", [](Transform* parent) {
+    return Template("Ghoul", [bodyLootTable](Transform* parent) {
         Monster m = Shell("Ghoul", parent, 100.0f, GhoulGait(), Color::FromBytes(230, 60, 50));
         m.controller->aiBehavior = AIBehavior::PatrolMazePath;
-        m.health->deadbodyChestTemplate = Remains(rags->color, skin->color);
+        m.health->deadbodyChestTemplate = Remains(bodyLootTable, rags->color, skin->color);
         Transform* body = m.model;
         PairOf(PrimitiveType::Cube, "Leg", body, {0.1f, kFloor + 0.18f, 0}, {0.11f, 0.36f, 0.13f},
                rags);
@@ -146,14 +147,14 @@ Template Ghoul() {
     });
 }
 
-Template Crawler() {
+Template Crawler(const std::string& bodyLootTable) {
     static const auto shell = Shared(Color::FromBytes(96, 58, 128));
     static const auto belly = Shared(Color::FromBytes(50, 36, 62));
     static const auto eyes = Shared(Color::FromBytes(190, 255, 90), Shading::Unlit);
-    return Template("Crawler", [](Transform* parent) {
+    return Template("Crawler", [bodyLootTable](Transform* parent) {
         Monster m = Shell("Crawler", parent, 60.0f, CrawlerGait(), Color::FromBytes(230, 60, 50));
         m.controller->aiBehavior = AIBehavior::WanderFreely;
-        m.health->deadbodyChestTemplate = Remains(shell->color, belly->color);
+        m.health->deadbodyChestTemplate = Remains(bodyLootTable, shell->color, belly->color);
         m.controller->attackDamage = 8;
         m.controller->moveDuration = 0.22f;
         m.controller->decisionCooldown = 0.6f;
@@ -179,7 +180,7 @@ Template Crawler() {
     });
 }
 
-Template LostMiner() {
+Template LostMiner(const std::string& bodyLootTable) {
     static const auto overalls = Shared(Color::FromBytes(58, 92, 150));
     static const auto boots = Shared(Color::FromBytes(52, 40, 32));
     static const auto face = Shared(Color::FromBytes(222, 178, 140));
@@ -187,10 +188,10 @@ Template LostMiner() {
     static const auto lamp = Shared(Color::FromBytes(255, 244, 190), Shading::Unlit);
     static const auto wood = Shared(Color::FromBytes(140, 96, 56));
     static const auto iron = Shared(Color::FromBytes(120, 124, 132));
-    return Template("LostMiner", [](Transform* parent) {
+    return Template("LostMiner", [bodyLootTable](Transform* parent) {
         Monster m = Shell("LostMiner", parent, 80.0f, MinerGait(), Color::FromBytes(240, 200, 60));
         m.controller->aiBehavior = AIBehavior::WanderFreely;
-        m.health->deadbodyChestTemplate = Remains(overalls->color, helmet->color);
+        m.health->deadbodyChestTemplate = Remains(bodyLootTable, overalls->color, helmet->color);
         m.controller->walkToEndOfPath = true;
         m.controller->interactionMode = InteractionMode::StopAndChat;
         m.controller->inkJSON = GameContent::Story("lost_miner");

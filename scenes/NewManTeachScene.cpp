@@ -113,13 +113,16 @@ void BuildCell(char kind, Vec3 at, Transform* level, TeachingMap& map) {
             map.door = Place(Door(), level, at, 90)->GetComponent<DoorController>();
             break;
         case 'C': {
-            auto* chest = Place(Chest(), level, at, 180)->GetComponent<ChestController>();
+            // Laid out in advance, so it draws from no table.
+            auto* chest = Place(Chest(""), level, at, 180)->GetComponent<ChestController>();
             FillChest(*chest);
             map.chest = chest;
             break;
         }
         case 'T': {
-            GameObject* dummy = BuildPracticeDummy();
+            // The dummy's body holds what bodies hold in the ruins, the first map after this.
+            GameObject* dummy =
+                BuildPracticeDummy(GameContent::Destinations().LootTableOf("Expedition01", "body"));
             dummy->transform()->SetPositionAndRotation(at, Quat::Euler(0, 180, 0));
             map.dummy = dummy;
             break;

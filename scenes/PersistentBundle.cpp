@@ -178,8 +178,11 @@ void BuildAvatar() {
     GameObject* minimap = BuildMinimap(avatar->transform());
     DontDestroyOnLoad(minimap);
     controller->miniMapObject = minimap;
-    controller->scenesToShowMinimap =
-        std::vector<std::string>{"Expedition01", "Expedition02", "NewManTeach"};
+    // Every expedition map and the tutorial's.
+    std::vector<std::string> minimapScenes{"NewManTeach"};
+    for (const ExpeditionDestination& place : GameContent::Destinations().destinations)
+        minimapScenes.push_back(place.scene);
+    controller->scenesToShowMinimap = std::move(minimapScenes);
     PlayerCanvasParts parts = BuildPlayerCanvas();
     BuildContainerPanels(parts);
     WireInterface(*controller, parts);

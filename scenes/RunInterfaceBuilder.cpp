@@ -10,6 +10,7 @@
 #include "scenes/ModalPanel.h"
 #include "scenes/PanelEntrances.h"
 #include "scenes/PlayerCanvasBuilder.h"
+#include "src/content/GameContent.h"
 #include "src/game/HealthBar.h"
 #include "src/game/PersistentUIRegistrar.h"
 #include "src/game/PlayerCanvas.h"
@@ -26,12 +27,6 @@ namespace satchel {
 namespace {
 
 using WidgetKit::At;
-
-// Maps where death takes everything the player carries.
-const std::vector<std::string>& HighRiskMaps() {
-    static const std::vector<std::string> names{"Expedition02"};
-    return names;
-}
 
 constexpr Vec2 kOutcomeSize{900, 520};
 
@@ -112,7 +107,8 @@ void BuildOutcome(PlayerController& player, const PlayerCanvasParts& parts, Tran
     GameObject* holder = GameObject::Create("ExpeditionOutcome", screen);
     auto* outcome = holder->AddComponent<PlayerUIManager>();
     outcome->playerObject_Incase = player.gameObject();
-    outcome->highRiskMapNames = HighRiskMaps();
+    // Maps where death takes everything the player carries.
+    outcome->highRiskMapNames = GameContent::Destinations().HighRiskScenes();
     outcome->inventoryCalculator = CarriedValue(parts);
     outcome->hurtEffectCanvasGroup = BuildHurtFlash(screen);
     outcome->healthBarSlider = SliderOnHealthBar(*parts.canvas->healthBar);

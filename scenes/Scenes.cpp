@@ -7,6 +7,7 @@
 #include "scenes/DrivingScene.h"
 #include "scenes/Expedition01Scene.h"
 #include "scenes/Expedition02Scene.h"
+#include "scenes/Expedition03Scene.h"
 #include "scenes/NewManTeachScene.h"
 #include "scenes/TrueMainMenuScene.h"
 
@@ -21,6 +22,7 @@ void RegisterScenes() {
     SceneManager::Register("DrivingScene", BuildDrivingScene);
     SceneManager::Register("NewManTeach", BuildNewManTeachScene);
     SceneManager::Register("Expedition02", BuildExpedition02Scene);
+    SceneManager::Register("Expedition03", BuildExpedition03Scene);
 }
 
 const char* FirstSceneName() {

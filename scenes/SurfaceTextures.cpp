@@ -209,4 +209,42 @@ std::shared_ptr<Texture> WoodPlanks() {
     return texture;
 }
 
+std::shared_ptr<Texture> ConcretePanels() {
+    static const auto texture = Paint([](int x, int y) {
+        constexpr int kPanel = 64;
+        if (x % kPanel < 2) return 0.4f;
+        // Two rows of tie holes on each panel.
+        int tx = x % kPanel - kPanel / 2;
+        int ty = y % (kSize / 2) - kSize / 4;
+        if (std::abs(tx) <= 2 && std::abs(ty) <= 2) return 0.25f;
+        float streak = 0.1f * Noise(x / 3, 0, 16) * (0.5f + 0.5f * Noise(x / 3, y / 32, 17));
+        float grain = 0.06f * Noise(x / 2, y / 2, 18) + 0.04f * Noise(x, y, 19);
+        return 0.84f + grain - streak;
+    });
+    return texture;
+}
+
+std::shared_ptr<Texture> WetTiles() {
+    static const auto texture = Paint([](int x, int y) {
+        constexpr int kTile = 32;
+        int edge = EdgeDistance(x, y, kTile, kTile);
+        if (edge < 1) return 0.38f;
+        float tile = 0.74f + 0.1f * Noise(x / kTile, y / kTile, 20);
+        float wet = Noise(x / 24, y / 24, 22) > 0.55f ? -0.16f : 0.0f;
+        return tile + wet + 0.05f * Noise(x / 2, y / 2, 23);
+    });
+    return texture;
+}
+
+std::shared_ptr<Texture> Ripples() {
+    static const auto texture = Paint([](int x, int y) {
+        float dx = static_cast<float>(x - kSize / 2);
+        float dy = static_cast<float>(y - kSize / 2);
+        float ring = 0.5f + 0.5f * std::sin(std::sqrt(dx * dx + dy * dy) * 0.35f);
+        float glint = Noise(x / 6, y / 3, 24) > 0.93f ? 0.25f : 0.0f;
+        return 0.7f + 0.15f * ring + glint;
+    });
+    return texture;
+}
+
 }  // namespace satchel::SurfaceTextures

@@ -27,6 +27,13 @@ std::shared_ptr<Texture> MinimapBadge(MinimapSymbol symbol);
 std::shared_ptr<Texture> Plaster();
 /// Wooden floorboards running along the picture's height, with staggered joints.
 std::shared_ptr<Texture> WoodPlanks();
+/// Cast concrete panels with the holes of their form ties and the streaks water left running
+/// down them, for the walls of flooded tunnels.
+std::shared_ptr<Texture> ConcretePanels();
+/// Square concrete floor tiles with dark wet patches.
+std::shared_ptr<Texture> WetTiles();
+/// Soft rings and glints of standing water, drawn over a floor.
+std::shared_ptr<Texture> Ripples();
 /// A scrap of paper with digits written on it in thick strokes, for codes found in a level.
 std::shared_ptr<Texture> CodeNote(std::string_view digits);
 

@@ -1,7 +1,5 @@
 #include "scenes/WorldMapBuilder.h"
 
-#include <array>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -11,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/CastMapBuilder.h"
 #include "src/base/ExplorationTrigger.h"
+#include "src/content/GameContent.h"
 #include "src/game/WidgetKit.h"
 
 namespace satchel {
@@ -23,46 +22,15 @@ using WidgetKit::At;
 constexpr const char* kMapPicture = "art/base/world-map.png";
 constexpr Vec2 kMapSize{1440, 900};
 
-/// A place the player can set off to, at a point of the picture (fractions from its top-left
-/// corner, as the drawing script places it).
-struct Destination {
-    const char* scene;
-    const char* title;
-    const char* description;
-    std::int32_t staminaCost;
-    bool highRisk;
-    Vec2 point;
-};
-
-const std::array<Destination, 2> kDestinations{{
-    {"Expedition01",
-     "旧城废墟",
-     "<b>旧城废墟</b>\n城郊的老街区塌成了一座会变化的迷宫。宝箱很多，怪物不算凶。\n"
-     "在这里倒下，同伴会把你和背包一起拖回来。",
-     2,
-     false,
-     {0.3f, 0.3f}},
-    {"Expedition02",
-     "矿区宿舍",
-     "<b>矿区宿舍</"
-     "b>"
-     "\n山里矿井旁废弃的宿舍楼，房间一间连着一间，门后的箱子里藏着最值钱的东西，也游荡着最危险的怪"
-     "物。\n"
-     "这是高危地图：在这里倒下，背包里的东西会全部丢失。",
-     3,
-     true,
-     {0.72f, 0.27f}},
-}};
-
 constexpr Vec2 kMarker{240, 120};
 
-void BuildMarker(Transform* map, const Destination& place) {
+void BuildMarker(Transform* map, const ExpeditionDestination& place) {
     // The picture's y runs down from its top; the canvas's runs up from the bottom.
-    const Vec2 centre{place.point.x * kMapSize.x, (1.0f - place.point.y) * kMapSize.y};
+    const Vec2 centre{place.mapPoint.x * kMapSize.x, (1.0f - place.mapPoint.y) * kMapSize.y};
     const Vec2 corner = centre - Vec2{kMarker.x * 0.5f, kMarker.y + 70};
     Button* marker = WidgetKit::IconButton(
-        (std::string(place.scene) + "Destination").c_str(), map, At(corner, kMarker), "⚑",
-        place.title, place.highRisk ? UiTheme::fireButton : UiTheme::useButton);
+        (place.scene + "Destination").c_str(), map, At(corner, kMarker), "⚑", place.title.c_str(),
+        place.highRisk ? UiTheme::fireButton : UiTheme::useButton);
     auto* trigger = marker->gameObject()->AddComponent<ExplorationTrigger>();
     trigger->sceneNameToLoad = place.scene;
     trigger->staminaCost = place.staminaCost;
@@ -100,7 +68,7 @@ void BuildWorldMap(RectTransform* frame) {
     Image* picture =
         WidgetKit::Fill("WorldMap", frame, {WidgetKit::kCentre, {0, 0}, kMapSize}, Color::white());
     picture->sprite = kMapPicture;
-    for (const Destination& place : kDestinations) {
+    for (const ExpeditionDestination& place : GameContent::Destinations().destinations) {
         if (SceneManager::IsRegistered(place.scene)) BuildMarker(picture->transform(), place);
     }
     AddCastToMap(frame, picture);

@@ -16,8 +16,9 @@ const { rect, circle, ellipse, line, ring, poly, flat, render, encodePng } = req
 
 const MAP = [1600, 1000];
 
-// Where the scene's destination buttons go; keep in step with scenes/WorldMapBuilder.cpp.
-const PLACES = { base: [0.5, 0.55], expedition01: [0.3, 0.3], expedition02: [0.72, 0.27] };
+// Where the scene's destination buttons go; keep in step with the "mapPoint"s of
+// assets/destinations.json.
+const PLACES = { base: [0.5, 0.55], expedition01: [0.3, 0.3], expedition02: [0.72, 0.27], expedition03: [0.51, 0.13] };
 
 const LAND = '#5d6b4a', DRY = '#7b7f55', FOREST = '#3f5236', DEEP = '#33452d', WATER = '#3f6f8a';
 const ROAD = '#b59b6a', ROCK = '#6e6a64', SNOW = '#d8d8d0', RUIN = '#8a7f70', ROOF = '#9c4a32';
@@ -71,7 +72,9 @@ function mountains() {
 
 function roads() {
   const [bx, by] = at(PLACES.base), [ax, ay] = at(PLACES.expedition01), [cx, cy] = at(PLACES.expedition02);
+  const [dx, dy] = at(PLACES.expedition03);
   return [
+    line(bx, by, dx - 20, dy + 90, 12, ROAD),
     line(bx, by, 560, 420, 14, ROAD), line(560, 420, ax, ay, 14, ROAD),
     line(bx, by, 1000, 420, 14, ROAD), line(1000, 420, cx, cy, 14, ROAD),
     line(bx, by, 900, 760, 12, ROAD), line(900, 760, 1600, 840, 12, ROAD),
@@ -114,6 +117,24 @@ function cave() {
   ];
 }
 
+// The flooded depot at the foot of the hills north of the base: a concrete yard, a warehouse
+// with an arched roof and its door under water, a crane, and the pool that has spilled out.
+function depot() {
+  const [x, y] = at(PLACES.expedition03);
+  const CONCRETE = '#8d948f', SHED = '#6f7d80', ARCH = '#4f5c63';
+  return [
+    flat(ellipse(x, y + 20, 170, 110, DRY)),
+    flat(rect(x - 120, y - 50, 240, 150, CONCRETE, 0)),
+    rect(x - 90, y - 40, 150, 90, SHED, 2),
+    ellipse(x - 15, y - 40, 75, 30, ARCH),
+    rect(x - 40, y, 50, 50, '#1f2a2e', 1),
+    flat(ellipse(x + 10, y + 75, 110, 28, WATER)),
+    line(x + 85, y + 60, x + 85, y - 80, 8, '#c79a2e'),
+    line(x + 85, y - 80, x + 20, y - 80, 6, '#c79a2e'),
+    line(x + 30, y - 80, x + 30, y - 50, 3, '#2d2a26'),
+  ];
+}
+
 function compass() {
   const [x, y] = [1500, 900];
   return [
@@ -124,7 +145,7 @@ function compass() {
 }
 
 function worldMap() {
-  return [...ground(), ...river(), ...forests(), ...mountains(), ...roads(), ...base(), ...ruins(), ...cave(), ...compass()];
+  return [...ground(), ...river(), ...forests(), ...mountains(), ...roads(), ...base(), ...ruins(), ...cave(), ...depot(), ...compass()];
 }
 
 function medal(face, rim) {

@@ -1,14 +1,8 @@
 #include "engine/math/Bounds.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace satchel {
-
-Bounds Bounds::Union(const Bounds& o) const {
-    return {{std::min(min.x, o.min.x), std::min(min.y, o.min.y), std::min(min.z, o.min.z)},
-            {std::max(max.x, o.max.x), std::max(max.y, o.max.y), std::max(max.z, o.max.z)}};
-}
 
 Bounds Bounds::Transformed(const Mat4& m) const {
     // The centre moves as a point; the half size spreads over the axes by the matrix's

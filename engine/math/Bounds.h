@@ -1,6 +1,8 @@
 #pragma once
 // Axis-aligned boxes: the broad shape physics sorts colliders by and cameras cull with.
 
+#include <algorithm>
+
 #include "engine/math/Mat4.h"
 #include "engine/math/Vec3.h"
 
@@ -11,8 +13,11 @@ struct Bounds {
     Vec3 min;
     Vec3 max;
 
-    /// The box around both.
-    Bounds Union(const Bounds& o) const;
+    /// The box around both (inline: meshes take the union of every vertex).
+    Bounds Union(const Bounds& o) const {
+        return {{std::min(min.x, o.min.x), std::min(min.y, o.min.y), std::min(min.z, o.min.z)},
+                {std::max(max.x, o.max.x), std::max(max.y, o.max.y), std::max(max.z, o.max.z)}};
+    }
     /// The box around this box's eight corners after `m` moved them.
     Bounds Transformed(const Mat4& m) const;
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Transform.h"
-
 namespace satchel {
 
 void BoxCollider::SetCenter(Vec3 value) {
@@ -16,11 +14,10 @@ void BoxCollider::SetSize(Vec3 value) {
     ShapeChanged();
 }
 
-OrientedBox BoxCollider::WorldBox() const {
-    const Transform* pose = transform();
-    Vec3 scaled = Vec3::Scale(size_, pose->lossyScale());
+OrientedBox BoxCollider::WorldBox(const WorldPose& pose) const {
+    Vec3 scaled = Vec3::Scale(size_, pose.scale);
     Vec3 half{std::fabs(scaled.x) * 0.5f, std::fabs(scaled.y) * 0.5f, std::fabs(scaled.z) * 0.5f};
-    return OrientedBox::Posed(pose->TransformPoint(center_), pose->rotation(), half);
+    return OrientedBox::Posed(pose.localToWorld.MultiplyPoint3x4(center_), pose.rotation, half);
 }
 
 }  // namespace satchel

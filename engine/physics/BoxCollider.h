@@ -17,7 +17,8 @@ public:
     Vec3 size() const { return size_; }
     void SetSize(Vec3 value);
 
-    OrientedBox WorldBox() const override;
+    using Collider::WorldBox;
+    OrientedBox WorldBox(const WorldPose& pose) const override;
 
 private:
     Vec3 center_ = Vec3::zero();

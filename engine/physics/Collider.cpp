@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace satchel {
@@ -7,6 +8,10 @@ namespace satchel {
 void Collider::SetIsTrigger(bool value) {
     isTrigger_ = value;
     ShapeChanged();
+}
+
+OrientedBox Collider::WorldBox() const {
+    return WorldBox(WorldPose::Of(*transform()));
 }
 
 void Collider::OnEnable() {

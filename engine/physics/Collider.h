@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/OrientedBox.h"
+#include "engine/physics/WorldPose.h"
 
 namespace satchel {
 
@@ -17,7 +18,10 @@ public:
     void SetIsTrigger(bool value);
 
     /// The shape in world space, from the transform as it stands now.
-    virtual OrientedBox WorldBox() const = 0;
+    OrientedBox WorldBox() const;
+    /// The shape in world space for its transform's pose (read once for all the colliders of
+    /// an object).
+    virtual OrientedBox WorldBox(const WorldPose& pose) const = 0;
 
     void OnEnable() final;
     void OnDisable() final;

@@ -27,6 +27,7 @@ void PhysicsWorld::Clear() {
     freeSlots_.clear();
     triggers_.clear();
     movers_.clear();
+    posed_ = nullptr;
     grid_ = ColliderGrid();
     triggerTracker_.Clear();
     Physics::queriesHitTriggers = true;
@@ -63,10 +64,10 @@ void PhysicsWorld::Add(Collider& collider) {
     proxy.object = collider.gameObject();
     proxy.transform = collider.transform();
     proxy.serial = nextSerial_++;
-    proxy.box = collider.WorldBox();
+    proxy.version = proxy.transform->worldVersion();
+    proxy.box = collider.WorldBox(PoseOf(*proxy.transform, proxy.version));
     proxy.bounds = proxy.box.bounds();
     proxy.aligned = proxy.box.isAxisAligned();
-    proxy.version = proxy.transform->worldVersion();
     proxy.placement = grid_.Insert(id, proxy.bounds);
     collider.proxy_ = static_cast<int>(id);
     SetTriggerFlag(id, collider.isTrigger());
@@ -108,11 +109,21 @@ void PhysicsWorld::Refresh(Collider& collider) {
 
 void PhysicsWorld::Reshape(std::uint32_t id, std::uint64_t version) {
     Proxy& proxy = proxies_[id];
-    proxy.box = proxy.collider->WorldBox();
+    proxy.box = proxy.collider->WorldBox(PoseOf(*proxy.transform, version));
     proxy.bounds = proxy.box.bounds();
     proxy.aligned = proxy.box.isAxisAligned();
     proxy.version = version;
     proxy.placement = grid_.Move(id, proxy.placement, proxy.bounds);
+}
+
+const WorldPose& PhysicsWorld::PoseOf(const Transform& transform, std::uint64_t version) {
+    // The colliders of one object register one after another: one walk up its parents.
+    if (&transform != posed_ || version != posedVersion_) {
+        pose_ = WorldPose::Of(transform);
+        posed_ = &transform;
+        posedVersion_ = version;
+    }
+    return pose_;
 }
 
 void PhysicsWorld::SetTriggerFlag(std::uint32_t id, bool isTrigger) {

@@ -12,6 +12,7 @@
 #include "engine/physics/OrientedBox.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriggerTracker.h"
+#include "engine/physics/WorldPose.h"
 
 namespace satchel {
 
@@ -77,6 +78,8 @@ private:
     void Clear();
     void Sync();
     void Reshape(std::uint32_t id, std::uint64_t version);
+    /// The transform's pose at this worldVersion, kept from the last call when it is the same.
+    const WorldPose& PoseOf(const Transform& transform, std::uint64_t version);
     void SetTriggerFlag(std::uint32_t id, bool isTrigger);
     void AddMover(std::uint32_t id);
     void RemoveMover(std::uint32_t id);
@@ -92,6 +95,11 @@ private:
     std::vector<std::uint32_t> movers_;  // the colliders that may move
     ColliderGrid grid_;
     TriggerTracker triggerTracker_;
+    // The pose read last, of this transform at this worldVersion (a stamp no other pose of
+    // it shares).
+    const Transform* posed_ = nullptr;
+    std::uint64_t posedVersion_ = 0;
+    WorldPose pose_;
     std::uint64_t syncedVersion_ = 0;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t queryMark_ = 0;

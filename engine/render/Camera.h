@@ -10,6 +10,7 @@
 #include "engine/math/Mat4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec3.h"
+#include "engine/render/RegisteredSet.h"
 #include "engine/render/ScreenArea.h"
 
 namespace satchel {
@@ -73,10 +74,13 @@ public:
     void OnEnable() override;
     /// Leaves them.
     void OnDisable() override;
+    /// Its place among the enabled cameras (kept by `RenderScene`).
+    RegisteredSlot& registeredSlot() { return registeredSlot_; }
     /// When the camera was last enabled, to keep draw order stable at equal depths.
     std::uint64_t enableOrder() const { return enableOrder_; }
 
 private:
+    RegisteredSlot registeredSlot_;
     std::uint64_t enableOrder_ = 0;
 };
 

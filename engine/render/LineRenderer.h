@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
+#include "engine/render/RegisteredSet.h"
 
 namespace satchel {
 
@@ -48,8 +49,11 @@ public:
     void OnEnable() override;
     /// Leaves them.
     void OnDisable() override;
+    /// Its place among the enabled lines (kept by `RenderScene`).
+    RegisteredSlot& registeredSlot() { return registeredSlot_; }
 
 private:
+    RegisteredSlot registeredSlot_;
     std::vector<Vec3> positions_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Mat4.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RegisteredSet.h"
 
 namespace satchel {
 
@@ -47,8 +48,11 @@ public:
     void OnEnable() override;
     /// Leaves them.
     void OnDisable() override;
+    /// Its place among the enabled mesh renderers (kept by `RenderScene`).
+    RegisteredSlot& registeredSlot() { return registeredSlot_; }
 
 private:
+    RegisteredSlot registeredSlot_;
     void RefreshMatrices() const;
 
     std::shared_ptr<Material> material_;

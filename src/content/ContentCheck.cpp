@@ -7,9 +7,10 @@
 
 namespace satchel {
 
-bool ContentCheck::Run(const std::filesystem::path& assetsFolder, std::ostream& out) {
+bool ContentCheck::Run(const std::filesystem::path& assetsFolder, std::ostream& out,
+                       const DestinationLoader::SceneCheck& knownScene) {
     std::vector<std::string> problems;
-    GameContent::Load(assetsFolder, problems);
+    GameContent::Load(assetsFolder, problems, knownScene);
     for (const std::string& problem : problems) out << problem << '\n';
     return problems.empty();
 }

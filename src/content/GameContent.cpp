@@ -44,6 +44,11 @@ std::shared_ptr<NPCScheduleConfig>& LoadedSchedule() {
     return schedule;
 }
 
+DestinationList& LoadedDestinations() {
+    static DestinationList destinations;
+    return destinations;
+}
+
 QuestPools& LoadedQuests() {
     static QuestPools quests;
     return quests;
@@ -53,7 +58,8 @@ QuestPools& LoadedQuests() {
 
 // Files are loaded in the order their names are resolved: later ones refer to earlier ones.
 void GameContent::Load(const std::filesystem::path& assetsFolder,
-                       std::vector<std::string>& problems) {
+                       std::vector<std::string>& problems,
+                       const DestinationLoader::SceneCheck& knownScene) {
     AssetPictureCheck pictures(assetsFolder);
     ItemCatalogueLoader items(&WeaponModelLibrary::Find, [&pictures](std::string_view icon) {
         return pictures.Problem(icon);
@@ -69,6 +75,9 @@ void GameContent::Load(const std::filesystem::path& assetsFolder,
     std::filesystem::path questFile = assetsFolder / "quests.json";
     LoadedQuests() = QuestPoolLoader(LoadedItems().database, LoadedLootTables())
                          .Load(questFile, questFile.string(), problems);
+    std::filesystem::path destinationFile = assetsFolder / "destinations.json";
+    LoadedDestinations() = DestinationLoader(LoadedLootTables(), knownScene)
+                               .Load(destinationFile, destinationFile.string(), problems);
     LoadedStories().clear();
     for (StoryAsset& story : StoryCheck::Run(assetsFolder / "stories", problems))
         LoadedStories().push_back(std::make_shared<const StoryAsset>(std::move(story)));
@@ -106,6 +115,10 @@ const std::vector<AllExpressions>& GameContent::Portraits() {
 
 std::shared_ptr<NPCScheduleConfig> GameContent::Schedule() {
     return LoadedSchedule();
+}
+
+const DestinationList& GameContent::Destinations() {
+    return LoadedDestinations();
 }
 
 const QuestPools& GameContent::Quests() {

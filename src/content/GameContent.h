@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "src/base/NPCScheduleConfig.h"
+#include "src/content/DestinationLoader.h"
 #include "src/content/ItemCatalogue.h"
 #include "src/content/LootTableLibrary.h"
 #include "src/content/QuestPools.h"
@@ -22,8 +23,10 @@ namespace satchel {
 class GameContent {
 public:
     /// Loads the assets folder; every problem found is appended, one line each. The loaded
-    /// content is kept even when there are problems, so a checker can report them all.
-    static void Load(const std::filesystem::path& assetsFolder, std::vector<std::string>& problems);
+    /// content is kept even when there are problems, so a checker can report them all. When
+    /// `knownScene` is given, every destination must name a scene it knows.
+    static void Load(const std::filesystem::path& assetsFolder, std::vector<std::string>& problems,
+                     const DestinationLoader::SceneCheck& knownScene = {});
     /// The item catalogue and rarity colours of the last Load.
     static const ItemCatalogue& Items();
     /// The starting loadout of the last Load, every name known to Items().
@@ -37,6 +40,8 @@ public:
     static const QuestPools& Quests();
     /// The portrait table of conversations from the last Load.
     static const std::vector<AllExpressions>& Portraits();
+    /// The world map's destinations of the last Load, their loot tables resolved.
+    static const DestinationList& Destinations();
     /// The schedule of characters on duty from the last Load, its stories resolved.
     static std::shared_ptr<NPCScheduleConfig> Schedule();
 };

@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "src/maze/GridPathSearch.h"
+#include "src/maze/LevelBlocks.h"
 #include "src/maze/LevelPopulator.h"
 
 namespace satchel {
@@ -180,27 +181,28 @@ void UnifiedMazeGenerator::RenderMaze() {
     auto cells = static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2);
     Physics::FitGridToLevel(CellZeroPosition(), cellSize, cells);
     Transform* self = transform();
+    Vec2Int gridSize{width + 2, height + 2};
+    LevelBlocks walls(wallTemplate, self, Vec3{cellSize, cellSize, cellSize}, gridSize, cellSize);
+    // Floor tiles are drawn ten units across: a tenth of that fills a cell.
+    LevelBlocks floors(floorTemplate, self, Vec3{cellSize * 0.1f, 0.1f, cellSize * 0.1f}, gridSize,
+                       cellSize);
     for (int x = 0; x <= width + 1; ++x) {
         for (int y = 0; y <= height + 1; ++y) {
             CellType cell = mazeGrid.At(x, y);
             Vec3 p = GridToWorldPosition({x, y});
-            if (cell != CellType::Wall && floorTemplate) {
-                GameObject* floor =
-                    Instantiate(floorTemplate, p + Vec3{0, -0.5f, 0}, Quat::identity(), self);
-                floor->transform()->SetLocalScale({cellSize * 0.1f, 0.1f, cellSize * 0.1f});
-                floor->transform()->MarkStatic();
-            }
+            if (cell != CellType::Wall && floorTemplate)
+                floors.Place({x, y}, p + Vec3{0, -0.5f, 0});
             if (cell == CellType::Exit && exitTemplate) {
                 PlaceEnd(exitTemplate, p);
             } else if (cell == CellType::Entrance && entranceTemplate) {
                 PlaceEnd(entranceTemplate, p);
             } else if (cell == CellType::Wall && wallTemplate) {
-                GameObject* wall = Instantiate(wallTemplate, p, Quat::identity(), self);
-                wall->transform()->SetLocalScale({cellSize, cellSize, cellSize});
-                wall->transform()->MarkStatic();
+                walls.Place({x, y}, p);
             }
         }
     }
+    walls.Build();
+    floors.Build();
     LayFloorColliders();
 }
 

@@ -67,7 +67,7 @@ protected:
 
 TEST_F(SatchelProgramTest, EveryScenePaintsARealPictureHeadless) {
     for (const char* scene : {"TrueMainMenu", "BaseHomeAndWorldMap", "DayPastScene",
-                              "Demonstration", "Expedition01", "Expedition02"}) {
+                              "Demonstration", "Expedition01", "Expedition02", "Expedition03"}) {
         fs::path picture = folder / (std::string(scene) + ".png");
         ProgramRun run = Satchel(std::string("--headless --frames 30 --scene ") + scene +
                                  " --screenshot " + picture.string());

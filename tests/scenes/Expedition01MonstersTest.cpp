@@ -64,7 +64,8 @@ TEST_F(Expedition01MonstersTest, TheLevelPlacesMonsters) {
 
 // Until the dialogue box is built the conversation is told in the log.
 TEST_F(Expedition01MonstersTest, TheLostMinerStopsAndTellsItsStory) {
-    auto* miner = FaceToFace(MonsterTemplates::LostMiner())->GetComponent<MonsterController>();
+    auto* miner =
+        FaceToFace(MonsterTemplates::LostMiner("RuinsBody"))->GetComponent<MonsterController>();
     ASSERT_TRUE(runner.RunUntil([&] { return miner->isPlayerDetected; }, 3.0f));
     EXPECT_TRUE(Log::Contains("Triggering dialogue for player: lost_miner"));
     ASSERT_TRUE(player->InConversation());
@@ -77,7 +78,7 @@ TEST_F(Expedition01MonstersTest, TheLostMinerStopsAndTellsItsStory) {
 }
 
 TEST_F(Expedition01MonstersTest, AGhoulsHitFlashesTheScreenAndShortensTheBar) {
-    FaceToFace(MonsterTemplates::Ghoul());
+    FaceToFace(MonsterTemplates::Ghoul("RuinsBody"));
     ASSERT_NE(outcome, nullptr);
     ASSERT_TRUE(runner.RunUntil([] { return PlayerStats::Instance->CurrentHealth() < 60; }, 4.0f));
     EXPECT_GT(outcome->hurtEffectCanvasGroup->alpha, 0.5f);
@@ -87,7 +88,7 @@ TEST_F(Expedition01MonstersTest, AGhoulsHitFlashesTheScreenAndShortensTheBar) {
 }
 
 TEST_F(Expedition01MonstersTest, AShotCrawlerLeavesItsBodyWhereItStood) {
-    Ref<GameObject> crawler = FaceToFace(MonsterTemplates::Crawler());
+    Ref<GameObject> crawler = FaceToFace(MonsterTemplates::Crawler("RuinsBody"));
     Vec3 cell = crawler->transform()->position();
     for (int shot = 0; shot < 10 && crawler; ++shot) {
         player->FireWeapon();

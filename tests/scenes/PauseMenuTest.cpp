@@ -187,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "QuestPanel"},
                       DialogCase{"Warning", {"SleepButton"}, "WarningPanel"},
                       DialogCase{"Departure", {"Expedition01Destination"}, "DeparturePanel"},
-                      DialogCase{"SafeBox", {"SafeBoxButton"}, "SafeBoxPanel"}),
+                      DialogCase{"SafeBox", {"SafeBoxButton"}, "SafeBoxPanel"},
+                      DialogCase{"Radio", {"RadioButton"}, "RadioPanel"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PauseMenuTest, EscapeOnTheSafeBoxSavesItsPage) {

@@ -99,6 +99,7 @@ MeshPass::MeshPass(GpuMeshCache& meshes, GpuTextureCache& textures, RenderStats&
                    std::string& error)
     : meshes_(meshes), textures_(textures), stats_(stats), static_(textures) {
     shader_ = ShaderProgram::Build("mesh", kVertexShader, kFragmentShader, error);
+    if (shader_) litLocation_ = shader_->Location("uLit");
     glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -180,19 +181,11 @@ void MeshPass::DrawRun(const std::shared_ptr<const Mesh>& mesh, unsigned texture
     InstanceAttribute(kColorAttribute, 4, offsetof(MeshInstance, color), start);
     InstanceAttribute(kUvAttribute, 4, offsetof(MeshInstance, uvTransform), start);
     glBindTexture(GL_TEXTURE_2D, texture);
-    shader_->Set("uLit", lit ? 1 : 0);
+    glUniform1i(litLocation_, lit ? 1 : 0);
     glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
     ++stats_.meshDraws;
     stats_.meshInstances += static_cast<int>(count);
-}
-
-void MeshPass::DrawStatic(const Camera& camera, const Frustum& frustum) {
-    for (const StaticBatches::Chunk& chunk : static_.chunks()) {
-        if (!OnCameraLayer(chunk.layer, camera) || !frustum.Intersects(chunk.bounds)) continue;
-        DrawRun(chunk.mesh, chunk.texture, chunk.lit, static_.instanceBuffer(), chunk.start,
-                chunk.count);
-    }
 }
 
 void MeshPass::DrawOpaque(const Camera& camera, const Mat4& viewProjection) {
@@ -205,7 +198,7 @@ void MeshPass::DrawOpaque(const Camera& camera, const Mat4& viewProjection) {
     Prepare(viewProjection, camera.transform()->position());
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    DrawStatic(camera, frustum);
+    static_.Draw(camera, frustum, litLocation_, stats_);
     for (size_t start = 0; start < items.size();) {
         size_t end = start + 1;
         while (end < items.size() && batch(items[end]) == batch(items[start])) ++end;

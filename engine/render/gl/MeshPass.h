@@ -62,12 +62,12 @@ private:
     void Prepare(const Mat4& viewProjection, Vec3 eye);
     void DrawRun(const std::shared_ptr<const Mesh>& mesh, unsigned texture, bool lit,
                  unsigned buffer, size_t start, size_t count);
-    void DrawStatic(const Camera& camera, const Frustum& frustum);
 
     GpuMeshCache& meshes_;
     GpuTextureCache& textures_;
     RenderStats& stats_;
     std::unique_ptr<ShaderProgram> shader_;
+    int litLocation_ = -1;
     StaticBatches static_;
     unsigned instanceBuffer_ = 0;
     std::vector<MeshInstance> instances_;

@@ -30,10 +30,11 @@ public:
     void Set(const char* name, Color value) const;
     void Set(const char* name, int value) const;
     void Set(const char* name, float value) const;
+    /// The location of a uniform, for one set on every draw without looking it up each time.
+    int Location(const char* name) const;
 
 private:
     explicit ShaderProgram(unsigned program) : program_(program) {}
-    int Location(const char* name) const;
 
     unsigned program_;
 };

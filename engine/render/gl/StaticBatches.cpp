@@ -2,55 +2,65 @@
 
 #include <epoxy/gl.h>
 
-#include <algorithm>
-#include <cmath>
-#include <tuple>
+#include <cstddef>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/GpuTextureCache.h"
-#include "engine/render/gl/MeshInstance.h"
+#include "engine/render/gl/RenderStats.h"
 
 namespace satchel {
 
 namespace {
 
-// A renderer placed in its chunk: what it is batched by, then the cube it stands in.
-struct Placed {
-    std::uint64_t mesh;
-    unsigned texture;
-    bool lit;
-    int layer;
-    int cellX, cellY, cellZ;
-    std::size_t snapshot;
+// The mesh shader's per-instance attributes, which merged geometry takes as constants.
+constexpr GLuint kModelAttribute = 3;
+constexpr GLuint kNormalAttribute = 7;
+constexpr GLuint kColorAttribute = 10;
+constexpr GLuint kUvAttribute = 11;
 
-    auto key() const { return std::tie(mesh, texture, lit, layer, cellX, cellY, cellZ); }
-};
+const Material& MaterialOf(const MeshRenderer& renderer) {
+    const auto& material = renderer.sharedMaterial();
+    return material ? *material : *Material::Default();
+}
 
-int Cell(float coordinate) {
-    return static_cast<int>(std::floor(coordinate / StaticBatches::kChunkSize));
+// The vertices are in world space already: identity matrices, and the look's colour and
+// tiling for every vertex.
+void SetConstantAttributes(const StaticGeometry::Look& look) {
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttrib4f(kModelAttribute + column, column == 0 ? 1.0f : 0.0f,
+                         column == 1 ? 1.0f : 0.0f, column == 2 ? 1.0f : 0.0f,
+                         column == 3 ? 1.0f : 0.0f);
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        glVertexAttrib3f(kNormalAttribute + column, column == 0 ? 1.0f : 0.0f,
+                         column == 1 ? 1.0f : 0.0f, column == 2 ? 1.0f : 0.0f);
+    }
+    glVertexAttrib4f(kColorAttribute, look.color.r, look.color.g, look.color.b, look.color.a);
+    glVertexAttrib4f(kUvAttribute, look.textureScale.x, look.textureScale.y, look.textureOffset.x,
+                     look.textureOffset.y);
 }
 
 }  // namespace
 
-StaticBatches::StaticBatches(GpuTextureCache& textures) : textures_(textures) {
-    glGenBuffers(1, &instanceBuffer_);
-}
+StaticBatches::StaticBatches(GpuTextureCache& textures) : textures_(textures) {}
 
 StaticBatches::~StaticBatches() {
-    glDeleteBuffers(1, &instanceBuffer_);
+    Free();
 }
 
-StaticBatches::Snapshot StaticBatches::SnapshotOf(const MeshRenderer& renderer) {
-    const auto& material = renderer.sharedMaterial();
-    return {&renderer, renderer.mesh, material ? *material : *Material::Default(),
-            renderer.gameObject()->layer};
+bool StaticBatches::Matches(const Snapshot& snapshot, const MeshRenderer& renderer) {
+    return snapshot.renderer == &renderer && snapshot.mesh == renderer.mesh &&
+           snapshot.layer == renderer.gameObject()->layer &&
+           snapshot.material == MaterialOf(renderer);
 }
 
 bool StaticBatches::Unchanged(const std::vector<const MeshRenderer*>& renderers) const {
     if (renderers.size() != snapshots_.size()) return false;
     for (std::size_t i = 0; i < renderers.size(); ++i) {
-        if (!(SnapshotOf(*renderers[i]) == snapshots_[i])) return false;
+        if (!Matches(snapshots_[i], *renderers[i])) return false;
     }
     return true;
 }
@@ -63,34 +73,83 @@ bool StaticBatches::Update(const std::vector<const MeshRenderer*>& renderers) {
 
 void StaticBatches::Rebuild(const std::vector<const MeshRenderer*>& renderers) {
     snapshots_.clear();
-    std::vector<Placed> placed;
     for (const MeshRenderer* renderer : renderers) {
-        snapshots_.push_back(SnapshotOf(*renderer));
-        const Snapshot& s = snapshots_.back();
-        Vec3 centre = (renderer->worldBounds().min + renderer->worldBounds().max) * 0.5f;
-        placed.push_back({s.mesh->id(), textures_.Get(s.material.mainTexture),
-                          s.material.shading == Shading::Lit, s.layer, Cell(centre.x),
-                          Cell(centre.y), Cell(centre.z), snapshots_.size() - 1});
+        snapshots_.push_back(
+            {renderer, renderer->mesh, MaterialOf(*renderer), renderer->gameObject()->layer});
     }
-    std::sort(placed.begin(), placed.end(),
-              [](const Placed& a, const Placed& b) { return a.key() < b.key(); });
+    Free();
+    for (StaticGeometry::Batch& batch : StaticGeometry::Merge(renderers))
+        batches_.push_back(Upload(std::move(batch)));
+}
 
-    std::vector<MeshInstance> instances;
-    chunks_.clear();
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        const Snapshot& s = snapshots_[placed[i].snapshot];
-        if (i == 0 || placed[i].key() != placed[i - 1].key()) {
-            chunks_.push_back({s.mesh, placed[i].texture, placed[i].lit, s.layer,
-                               s.renderer->worldBounds(), instances.size(), 0});
-        }
-        Chunk& chunk = chunks_.back();
-        chunk.bounds = chunk.bounds.Union(s.renderer->worldBounds());
-        ++chunk.count;
-        instances.push_back(MeshInstance::Of(*s.renderer, s.material));
+StaticBatches::GpuBatch StaticBatches::Upload(StaticGeometry::Batch batch) {
+    GpuBatch gpu{std::move(batch.look), std::move(batch.chunks)};
+    glGenVertexArrays(1, &gpu.vertexArray);
+    glBindVertexArray(gpu.vertexArray);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, batch.vertices.size() * sizeof(Mesh::Vertex),
+                 batch.vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &gpu.indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, batch.indices.size() * sizeof(std::uint32_t),
+                 batch.indices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Mesh::Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Mesh::Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Mesh::Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Mesh::Vertex, uv)));
+    glBindVertexArray(0);
+    return gpu;
+}
+
+void StaticBatches::Free() {
+    for (GpuBatch& batch : batches_) {
+        glDeleteVertexArrays(1, &batch.vertexArray);
+        glDeleteBuffers(1, &batch.vertexBuffer);
+        glDeleteBuffers(1, &batch.indexBuffer);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(MeshInstance), instances.data(),
-                 GL_STATIC_DRAW);
+    batches_.clear();
+}
+
+void StaticBatches::AddRun(std::uint32_t first, std::uint32_t count) {
+    // Chunks seen side by side in the buffer go as one run.
+    if (!counts_.empty() && runEnd_ == first) {
+        counts_.back() += static_cast<int>(count);
+    } else {
+        counts_.push_back(static_cast<int>(count));
+        starts_.push_back(
+            reinterpret_cast<const void*>(std::size_t{first} * sizeof(std::uint32_t)));
+    }
+    runEnd_ = first + count;
+}
+
+void StaticBatches::Draw(const Camera& camera, const Frustum& frustum, int lit,
+                         RenderStats& stats) {
+    for (const GpuBatch& batch : batches_) {
+        if (!((camera.cullingMask >> batch.look.layer) & 1u)) continue;
+        counts_.clear();
+        starts_.clear();
+        for (const StaticGeometry::Chunk& chunk : batch.chunks) {
+            if (!frustum.Intersects(chunk.bounds)) continue;
+            stats.meshInstances += chunk.renderers;
+            if (chunk.indexCount == 0) continue;
+            AddRun(chunk.firstIndex, chunk.indexCount);
+        }
+        if (counts_.empty()) continue;
+        glBindVertexArray(batch.vertexArray);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.look.texture));
+        glUniform1i(lit, batch.look.lit ? 1 : 0);
+        SetConstantAttributes(batch.look);
+        glMultiDrawElements(GL_TRIANGLES, counts_.data(), GL_UNSIGNED_INT, starts_.data(),
+                            static_cast<GLsizei>(counts_.size()));
+        ++stats.meshDraws;
+    }
 }
 
 }  // namespace satchel

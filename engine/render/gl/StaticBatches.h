@@ -1,40 +1,29 @@
 #pragma once
-// Level geometry that never moves, kept on the GPU between frames in culled chunks.
+// Level geometry that never moves, kept on the GPU between frames as merged, culled chunks.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
+#include "engine/render/StaticGeometry.h"
 
 namespace satchel {
 
+class Camera;
+class Frustum;
 class GpuTextureCache;
 class Mesh;
 class MeshRenderer;
+struct RenderStats;
 
-/// The solid mesh renderers on static transforms, grouped into chunks of one mesh, texture,
-/// shading and layer within a cube of the world, their instances uploaded once into a buffer
-/// of their own. A frame draws the chunks whose bounds a camera sees, with no sorting and no
-/// upload; the batches are rebuilt only when one of the renderers joined, left, or changed its
-/// mesh, material or layer. Needs a current GL context.
+/// The solid mesh renderers on static transforms, merged by `StaticGeometry` into one vertex
+/// buffer per look, uploaded once. A frame draws each look in one call over the chunks a
+/// camera sees, with no sorting and no upload; the batches are rebuilt only when one of the
+/// renderers joined, left, or changed its mesh, material or layer. Needs a current GL
+/// context.
 class StaticBatches {
 public:
-    /// The edge of the world cube one chunk covers.
-    static constexpr float kChunkSize = 8.0f;
-
-    /// A run of instances drawn with one call.
-    struct Chunk {
-        std::shared_ptr<const Mesh> mesh;
-        unsigned texture = 0;
-        bool lit = true;
-        int layer = 0;
-        Bounds bounds;
-        std::size_t start = 0;
-        std::size_t count = 0;
-    };
-
     explicit StaticBatches(GpuTextureCache& textures);
     StaticBatches(const StaticBatches&) = delete;
     StaticBatches& operator=(const StaticBatches&) = delete;
@@ -43,10 +32,9 @@ public:
     /// Brings the batches up to date with these renderers (static and solid, in a stable
     /// order); true when they had to be rebuilt.
     bool Update(const std::vector<const MeshRenderer*>& renderers);
-    /// The chunks, each a run of the instance buffer.
-    const std::vector<Chunk>& chunks() const { return chunks_; }
-    /// The GL buffer holding the instances.
-    unsigned instanceBuffer() const { return instanceBuffer_; }
+    /// Draws the chunks the camera sees with the mesh shader in use; `lit` is the location
+    /// of its lighting switch.
+    void Draw(const Camera& camera, const Frustum& frustum, int lit, RenderStats& stats);
 
 private:
     // What a renderer looked like when the batches were built.
@@ -55,17 +43,30 @@ private:
         std::shared_ptr<const Mesh> mesh;
         Material material;
         int layer;
-        bool operator==(const Snapshot&) const = default;
+    };
+    // One look on the GPU.
+    struct GpuBatch {
+        StaticGeometry::Look look;
+        std::vector<StaticGeometry::Chunk> chunks;
+        unsigned vertexArray = 0;
+        unsigned vertexBuffer = 0;
+        unsigned indexBuffer = 0;
     };
 
-    static Snapshot SnapshotOf(const MeshRenderer& renderer);
+    static bool Matches(const Snapshot& snapshot, const MeshRenderer& renderer);
     bool Unchanged(const std::vector<const MeshRenderer*>& renderers) const;
     void Rebuild(const std::vector<const MeshRenderer*>& renderers);
+    static GpuBatch Upload(StaticGeometry::Batch batch);
+    void Free();
+    void AddRun(std::uint32_t first, std::uint32_t count);
 
     GpuTextureCache& textures_;
-    unsigned instanceBuffer_ = 0;
     std::vector<Snapshot> snapshots_;
-    std::vector<Chunk> chunks_;
+    std::vector<GpuBatch> batches_;
+    // Reused each frame: the index runs of one multi-draw.
+    std::vector<int> counts_;
+    std::vector<const void*> starts_;
+    std::uint32_t runEnd_ = 0;
 };
 
 }  // namespace satchel

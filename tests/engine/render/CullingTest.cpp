@@ -100,5 +100,48 @@ TEST_F(CullingTest, StaticGeometryIsBuiltOnceAndRebuiltWhenItChanges) {
     EXPECT_EQ(InstancesDrawn(), 1);
 }
 
+TEST_F(CullingTest, AStaticChunkIsDrawnWholeWhenAnyPartIsSeenAndOnlyThen) {
+    Camera* camera = CreateCamera(Color::black());
+    camera->transform()->SetPosition({1, 0, 6.2f});
+    GameObject* level = GameObject::Create("Level");
+    for (Vec3 at : {Vec3{1, 0, 7}, Vec3{1, 0, 4.5f}, Vec3{1, 0, -5}})
+        CubeAt(at)->transform()->SetParent(level->transform());
+    level->transform()->MarkStatic();
+    // The cube in front and the one just behind share a chunk; the far one has its own.
+    EXPECT_EQ(InstancesDrawn(), 2);
+    EXPECT_EQ(RenderSystem::Get().lastFrameStats().meshDraws, 1);
+}
+
+// Merged static blocks leave out the faces between them; what the camera sees stays the same.
+TEST_F(CullingTest, StaticBlocksSideBySideLookAsTheSameBlocksStandingFree) {
+    Camera* camera = CreateCamera(Color::black());
+    camera->transform()->SetPosition({-2.5f, 1.5f, 0});
+    camera->transform()->SetEulerAngles({15, 25, 0});
+    auto build = [](bool fixed) {
+        GameObject* wall = GameObject::Create("Wall");
+        for (Vec3 at :
+             {Vec3{-1, 0, 5}, Vec3{0, 0, 5}, Vec3{1, 0, 5}, Vec3{0, 1, 5}, Vec3{0, 0, 6}}) {
+            MeshRenderer* block = CubeAt(at, Color::FromBytes(180, 150, 120));
+            block->material().shading = Shading::Lit;
+            block->transform()->SetParent(wall->transform());
+        }
+        if (fixed) wall->transform()->MarkStatic();
+        return wall;
+    };
+    GameObject* free = build(false);
+    PixelBuffer expected = RenderFrame();
+    DestroyImmediate(free);
+    build(true);
+    PixelBuffer merged = RenderFrame();
+    ASSERT_EQ(RenderSystem::Get().lastFrameStats().meshInstances, 5);
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if (!PixelNear(merged.At(x, y), expected.At(x, y), 2)) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
 }  // namespace satchel

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "src/content/ContentCheck.h"
 #include "src/content/GameContent.h"
 
@@ -17,6 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kSoundContent = SATCHEL_FIXTURES "/inventory/content";
+
+// The scenes the fixture's destinations go to.
+bool FixtureScene(std::string_view scene) {
+    return scene == "Cellar" || scene == "Vault";
+}
 
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -83,8 +89,16 @@ protected:
 
 TEST(ContentCheckTest, SoundContentPassesAndIsWhatTheGamePlaysWith) {
     std::ostringstream out;
-    EXPECT_TRUE(ContentCheck::Run(kSoundContent, out));
+    EXPECT_TRUE(ContentCheck::Run(kSoundContent, out, FixtureScene));
     EXPECT_EQ(out.str(), "");
+    const DestinationList& places = GameContent::Destinations();
+    ASSERT_EQ(places.destinations.size(), 2u);
+    EXPECT_EQ(places.LootTableOf("Vault", "body"), "Pouch");
+    EXPECT_EQ(places.HighRiskScenes(), std::vector<std::string>{"Vault"});
+    // A chest kind the content does not name for its map is an error, and draws nothing.
+    Log::ClearCapture();
+    EXPECT_EQ(places.LootTableOf("Cellar", "body"), "");
+    EXPECT_TRUE(Log::ContainsAny("地图 'Cellar' 没有为 'body' 指定战利品表"));
     EXPECT_TRUE(GameContent::Items().database.GetItemByName("Pistol")->weaponModelTemplate);
     ASSERT_EQ(GameContent::Loadout().size(), 3u);
     EXPECT_EQ(GameContent::Loadout()[2].itemName, "Coin");
@@ -94,7 +108,8 @@ TEST(ContentCheckTest, SoundContentPassesAndIsWhatTheGamePlaysWith) {
 
 TEST(ContentCheckTest, ShippedAssetsAreSound) {
     std::ostringstream out;
-    EXPECT_TRUE(ContentCheck::Run(SATCHEL_SOURCE_DIR "/assets", out)) << out.str();
+    // The scenes are the program's to know: `satchel --check-data` checks them.
+    EXPECT_TRUE(ContentCheck::Run(SATCHEL_SOURCE_DIR "/assets", out, {})) << out.str();
     EXPECT_GE(GameContent::Items().database.allItems.size(), 40u);
     EXPECT_FALSE(GameContent::Loadout().empty());
 }
@@ -102,13 +117,18 @@ TEST(ContentCheckTest, ShippedAssetsAreSound) {
 TEST_P(BrokenContentTest, EachFaultIsOneLineNamingFileEntryAndField) {
     GetParam().breakIt(folder);
     std::ostringstream out;
-    EXPECT_FALSE(ContentCheck::Run(folder, out));
+    EXPECT_FALSE(ContentCheck::Run(folder, out, FixtureScene));
     EXPECT_EQ(out.str(), Expected());
 }
 
 std::string ItemsLine(const std::string& field, int index, const std::string& reason) {
     return "field '" + field + "' in {dir}/items.json at items[" + std::to_string(index) +
            "]: " + reason;
+}
+
+std::string DestinationLine(const std::string& field, int index, const std::string& reason) {
+    return "field '" + field + "' in {dir}/destinations.json at destinations[" +
+           std::to_string(index) + "]: " + reason;
 }
 
 std::string LoadoutLine(const std::string& field, int index, const std::string& reason) {
@@ -217,7 +237,11 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           {"field 'items' in {dir}/items.json at the top level: the catalogue is "
                            "empty",
-                           "field 'easy' in {dir}/quests.json at the top level: empty"}},
+                           "field 'easy' in {dir}/quests.json at the top level: empty",
+                           DestinationLine("lootTables", 0, "'chest': no loot table named 'Pouch'"),
+                           DestinationLine("lootTables", 1, "'chest': no loot table named 'Pouch'"),
+                           DestinationLine("lootTables", 1,
+                                           "'body': no loot table named 'Pouch'")}},
         BrokenContentCase{"LoadoutIsAPipe",
                           [](const fs::path& f) {
                               fs::remove(f / "loadout.json");
@@ -294,6 +318,37 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           {"field 'actorsOnDuty' in {dir}/schedule.json at days[0]: no character "
                            "named 'Nobody'"}},
+        BrokenContentCase{"DestinationGoesToAnUnknownScene",
+                          [](const fs::path& f) {
+                              Edit(f / "destinations.json", "\"Cellar\"", "\"Attic\"");
+                          },
+                          {DestinationLine("scene", 0, "no scene named 'Attic'")}},
+        BrokenContentCase{"DestinationGivenTwice",
+                          [](const fs::path& f) {
+                              Edit(f / "destinations.json", "\"Vault\"", "\"Cellar\"");
+                          },
+                          {DestinationLine("scene", 1, "'Cellar' is given twice")}},
+        BrokenContentCase{"DestinationCostsLessThanNothing",
+                          [](const fs::path& f) {
+                              Edit(f / "destinations.json", "\"staminaCost\": 1",
+                                   "\"staminaCost\": -1");
+                          },
+                          {DestinationLine("staminaCost", 0, "must not be negative (is -1)")}},
+        BrokenContentCase{"ChestDrawsFromAMissingTable",
+                          [](const fs::path& f) {
+                              Edit(f / "destinations.json", "\"body\": \"Pouch\"",
+                                   "\"body\": \"Sack\"");
+                          },
+                          {DestinationLine("lootTables", 1, "'body': no loot table named 'Sack'")}},
+        BrokenContentCase{"MarkerOffThePicture",
+                          [](const fs::path& f) {
+                              Edit(f / "destinations.json", "\"x\": 0.75", "\"x\": 1.5");
+                          },
+                          {"field 'x' in {dir}/destinations.json at destinations[1].mapPoint: must "
+                           "be between 0 and 1 (is 1.5)"}},
+        BrokenContentCase{"DestinationsMissing",
+                          [](const fs::path& f) { fs::remove(f / "destinations.json"); },
+                          {"{dir}/destinations.json: cannot open: No such file or directory"}},
         BrokenContentCase{"PortraitMissing",
                           [](const fs::path& f) { fs::remove(f / "art" / "face.png"); },
                           {"field 'img' in {dir}/portraits.json at characters[0].expressions[0]: "

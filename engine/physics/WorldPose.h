@@ -1,0 +1,23 @@
+#pragma once
+// Where a transform stands in the world, read once for all the colliders on its object.
+
+#include "engine/math/Mat4.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+
+namespace satchel {
+
+class Transform;
+
+/// A transform's world matrix, rotation and scale: what a collider's shape is computed from.
+/// Reading them walks up the parents, so the physics reads them once per object and moment.
+struct WorldPose {
+    Mat4 localToWorld;
+    Quat rotation;
+    Vec3 scale;
+
+    /// The pose of the transform as it stands now.
+    static WorldPose Of(const Transform& transform);
+};
+
+}  // namespace satchel

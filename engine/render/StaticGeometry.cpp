@@ -1,0 +1,105 @@
+#include "engine/render/StaticGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/BoxOccluders.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace satchel {
+
+namespace {
+
+// A renderer filed by the batch it joins and the cube it stands in.
+struct Filed {
+    std::size_t look;
+    int cellX, cellY, cellZ;
+    const MeshRenderer* renderer;
+
+    auto key() const { return std::tie(look, cellX, cellY, cellZ); }
+};
+
+int Cell(float coordinate) {
+    return static_cast<int>(std::floor(coordinate / StaticGeometry::kChunkSize));
+}
+
+StaticGeometry::Look LookOf(const MeshRenderer& renderer) {
+    const auto& shared = renderer.sharedMaterial();
+    const Material& material = shared ? *shared : *Material::Default();
+    return {material.mainTexture,
+            material.color,
+            material.mainTextureScale,
+            material.mainTextureOffset,
+            material.shading == Shading::Lit,
+            renderer.gameObject()->layer};
+}
+
+BoxOccluders SolidBoxes(const std::vector<const MeshRenderer*>& renderers) {
+    BoxOccluders boxes;
+    for (const MeshRenderer* renderer : renderers) {
+        if (auto box = BoxOccluders::SolidBoxOf(*renderer))
+            boxes.Add(*box, renderer->gameObject()->layer);
+    }
+    return boxes;
+}
+
+// The renderer's triangles in world space, less the hidden ones, added to the batch.
+void Append(const MeshRenderer& renderer, const BoxOccluders& boxes, StaticGeometry::Batch& batch) {
+    const Mat4& model = renderer.localToWorld();
+    const Mat4& normals = renderer.normalToWorld();
+    const auto first = static_cast<std::uint32_t>(batch.vertices.size());
+    for (const Mesh::Vertex& v : renderer.mesh->vertices()) {
+        batch.vertices.push_back(
+            {model.MultiplyPoint3x4(v.position), normals.MultiplyVector(v.normal), v.uv});
+    }
+    const auto& index = renderer.mesh->indices();
+    int layer = renderer.gameObject()->layer;
+    for (std::size_t i = 0; i + 2 < index.size(); i += 3) {
+        Vec3 a = batch.vertices[first + index[i]].position;
+        Vec3 b = batch.vertices[first + index[i + 1]].position;
+        Vec3 c = batch.vertices[first + index[i + 2]].position;
+        if (boxes.Hides(a, b, c, layer)) continue;
+        for (std::size_t corner = 0; corner < 3; ++corner)
+            batch.indices.push_back(first + index[i + corner]);
+    }
+}
+
+}  // namespace
+
+std::vector<StaticGeometry::Batch> StaticGeometry::Merge(
+    const std::vector<const MeshRenderer*>& renderers) {
+    std::vector<Batch> batches;
+    std::vector<Filed> filed;
+    for (const MeshRenderer* renderer : renderers) {
+        Look look = LookOf(*renderer);
+        auto same = std::find_if(batches.begin(), batches.end(),
+                                 [&](const Batch& b) { return b.look == look; });
+        std::size_t index = static_cast<std::size_t>(same - batches.begin());
+        if (same == batches.end()) batches.push_back({std::move(look), {}, {}, {}});
+        Vec3 centre = (renderer->worldBounds().min + renderer->worldBounds().max) * 0.5f;
+        filed.push_back({index, Cell(centre.x), Cell(centre.y), Cell(centre.z), renderer});
+    }
+    std::stable_sort(filed.begin(), filed.end(),
+                     [](const Filed& a, const Filed& b) { return a.key() < b.key(); });
+
+    BoxOccluders boxes = SolidBoxes(renderers);
+    for (std::size_t i = 0; i < filed.size(); ++i) {
+        Batch& batch = batches[filed[i].look];
+        const Bounds& bounds = filed[i].renderer->worldBounds();
+        if (i == 0 || filed[i].key() != filed[i - 1].key()) {
+            batch.chunks.push_back(
+                {bounds, static_cast<std::uint32_t>(batch.indices.size()), 0, 0});
+        }
+        Chunk& chunk = batch.chunks.back();
+        chunk.bounds = chunk.bounds.Union(bounds);
+        ++chunk.renderers;
+        Append(*filed[i].renderer, boxes, batch);
+        chunk.indexCount = static_cast<std::uint32_t>(batch.indices.size()) - chunk.firstIndex;
+    }
+    return batches;
+}
+
+}  // namespace satchel

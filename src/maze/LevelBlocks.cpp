@@ -1,0 +1,271 @@
+#include "src/maze/LevelBlocks.h"
+
+#include <cmath>
+#include <typeinfo>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace satchel {
+
+namespace {
+
+constexpr float kEpsilon = 1e-4f;
+
+// The outward normal of each side a neighbour may cover, and the cell step towards it.
+struct SideStep {
+    int axis;
+    float sign;
+    Vec2Int cell;
+};
+constexpr std::array<SideStep, 4> kSideSteps = {
+    SideStep{0, 1.0f, {1, 0}}, SideStep{0, -1.0f, {-1, 0}}, SideStep{2, 1.0f, {0, 1}},
+    SideStep{2, -1.0f, {0, -1}}};
+
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= kEpsilon;
+}
+
+bool IsUnturnedAndUnscaled(const Transform& transform) {
+    Quat turn = transform.rotation();
+    Vec3 scale = transform.lossyScale();
+    return Near(std::fabs(turn.w), 1.0f) && Near(scale.x, 1.0f) && Near(scale.y, 1.0f) &&
+           Near(scale.z, 1.0f);
+}
+
+// Every corner of the mesh lies on a corner of its bounds: it is a box, whose side faces
+// are covered whole by an equal box next to it.
+bool IsBox(const Mesh& mesh) {
+    const Bounds& bounds = mesh.bounds();
+    for (const Mesh::Vertex& v : mesh.vertices()) {
+        for (int a = 0; a < 3; ++a) {
+            if (!Near(v.position[a], bounds.min[a]) && !Near(v.position[a], bounds.max[a]))
+                return false;
+        }
+    }
+    return true;
+}
+
+template <class T>
+bool IsExactly(const Component& component) {
+    return typeid(component) == typeid(T);
+}
+
+}  // namespace
+
+LevelBlocks::LevelBlocks(const Template& block, Transform* parent, std::optional<Vec3> scale,
+                         Vec2Int gridSize, float cellSize)
+    : block_(block), parent_(parent), scale_(scale), gridSize_(gridSize), cellSize_(cellSize) {
+    if (!block_) return;
+    GameObject* prototype = block_.Build(nullptr);
+    if (!prototype) return;
+    merged_ = CanMerge(*prototype) && IsUnturnedAndUnscaled(*parent_);
+    if (merged_) ReadParts(*prototype);
+    // Never woken: it leaves without a hook having run.
+    DestroyImmediate(prototype);
+    if (merged_)
+        occupied_.assign(static_cast<size_t>(gridSize_.x) * static_cast<size_t>(gridSize_.y),
+                         false);
+}
+
+bool LevelBlocks::CanMerge(const GameObject& prototype) const {
+    if (prototype.transform()->childCount() > 0 || !prototype.activeSelf()) return false;
+    bool hasParts = false;
+    for (const auto& component : prototype.components()) {
+        if (component.get() == prototype.transform()) continue;
+        if (!component->enabled()) return false;
+        if (IsExactly<MeshRenderer>(*component)) {
+            hasParts |= static_cast<const MeshRenderer&>(*component).mesh != nullptr;
+        } else if (IsExactly<BoxCollider>(*component)) {
+            hasParts = true;
+        } else {
+            return false;
+        }
+    }
+    return hasParts;
+}
+
+void LevelBlocks::ReadParts(const GameObject& prototype) {
+    name_ = prototype.name;
+    tag_ = prototype.tag;
+    layer_ = prototype.layer;
+    blockScale_ = scale_.value_or(prototype.transform()->localScale());
+    for (const auto& component : prototype.components()) {
+        if (auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
+            if (renderer->mesh)
+                parts_.push_back(PartOf(*renderer->mesh, renderer->sharedMaterial()));
+        } else if (auto* box = dynamic_cast<const BoxCollider*>(component.get())) {
+            Vec3 size = Vec3::Scale(box->size(), blockScale_);
+            boxes_.push_back({Vec3::Scale(box->center(), blockScale_),
+                              {std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)},
+                              box->isTrigger()});
+        }
+    }
+}
+
+// The part's triangles sorted by the side they face, each group with its own vertices, scaled
+// as the level scales the block.
+LevelBlocks::Part LevelBlocks::PartOf(const Mesh& mesh, std::shared_ptr<Material> material) const {
+    Part part{std::move(material), {}};
+    bool isBox = IsBox(mesh);
+    const auto& indices = mesh.indices();
+    std::vector<std::uint32_t> remap;
+    for (int side = 0; side <= kSides; ++side) {
+        FaceGroup& group = part.faces[static_cast<size_t>(side)];
+        remap.assign(mesh.vertices().size(), ~0u);
+        for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+            if (SideOf(mesh, &indices[t], isBox) != side) continue;
+            for (size_t corner = t; corner < t + 3; ++corner) {
+                std::uint32_t original = indices[corner];
+                if (remap[original] == ~0u) {
+                    Mesh::Vertex v = mesh.vertices()[original];
+                    v.position = Vec3::Scale(v.position, blockScale_);
+                    // Normals turn with the inverse of a scale that is not the same each way.
+                    Vec3 n{v.normal.x / blockScale_.x, v.normal.y / blockScale_.y,
+                           v.normal.z / blockScale_.z};
+                    v.normal = n.normalized();
+                    remap[original] = static_cast<std::uint32_t>(group.vertices.size());
+                    group.vertices.push_back(v);
+                }
+                group.indices.push_back(remap[original]);
+            }
+        }
+    }
+    return part;
+}
+
+// The side a triangle faces when it lies on that side of a box the block's width across,
+// so that the neighbour's equal box covers it; otherwise kSides (always drawn).
+int LevelBlocks::SideOf(const Mesh& mesh, const std::uint32_t* triangle, bool isBox) const {
+    if (!isBox) return kSides;
+    const Bounds& bounds = mesh.bounds();
+    const auto& vertices = mesh.vertices();
+    for (int side = 0; side < kSides; ++side) {
+        const SideStep& step = kSideSteps[static_cast<size_t>(side)];
+        int a = step.axis;
+        float width = (bounds.max[a] - bounds.min[a]) * std::fabs(blockScale_[a]);
+        if (width < cellSize_ - kEpsilon) continue;
+        float face = step.sign > 0 ? bounds.max[a] : bounds.min[a];
+        bool onFace = true;
+        for (int corner = 0; corner < 3 && onFace; ++corner) {
+            const Mesh::Vertex& v = vertices[triangle[corner]];
+            onFace = Near(v.normal[a], step.sign) && Near(v.position[a], face);
+        }
+        if (onFace) return side;
+    }
+    return kSides;
+}
+
+bool LevelBlocks::Occupied(Vec2Int cell) const {
+    if (cell.x < 0 || cell.y < 0 || cell.x >= gridSize_.x || cell.y >= gridSize_.y) return false;
+    return occupied_[static_cast<size_t>(cell.x) * static_cast<size_t>(gridSize_.y) +
+                     static_cast<size_t>(cell.y)];
+}
+
+void LevelBlocks::Place(Vec2Int cell, Vec3 position) {
+    bool inGrid = cell.x >= 0 && cell.y >= 0 && cell.x < gridSize_.x && cell.y < gridSize_.y;
+    if (!merged_ || !inGrid) {
+        PlaceOne(position);
+        return;
+    }
+    occupied_[static_cast<size_t>(cell.x) * static_cast<size_t>(gridSize_.y) +
+              static_cast<size_t>(cell.y)] = true;
+    placed_.push_back({cell, position});
+}
+
+// A block of its own, as a block that cannot be merged is built.
+void LevelBlocks::PlaceOne(Vec3 position) {
+    GameObject* built = Instantiate(block_, position, Quat::identity(), parent_);
+    if (!built) return;
+    if (scale_) built->transform()->SetLocalScale(*scale_);
+    built->transform()->MarkStatic();
+}
+
+void LevelBlocks::Build() {
+    if (placed_.empty()) return;
+    int along = (gridSize_.y + kChunkCells - 1) / kChunkCells;
+    auto chunkOf = [along](Vec2Int cell) {
+        return static_cast<size_t>(cell.x / kChunkCells) * static_cast<size_t>(along) +
+               static_cast<size_t>(cell.y / kChunkCells);
+    };
+    std::vector<Chunk> chunks(chunkOf({gridSize_.x - 1, gridSize_.y - 1}) + 1);
+    std::vector<std::size_t> blocks(chunks.size(), 0);
+    for (const Placed& block : placed_) ++blocks[chunkOf(block.cell)];
+    for (size_t c = 0; c < chunks.size(); ++c) Reserve(chunks[c], blocks[c]);
+    // In the parent's space, which is the world's but for where the parent stands.
+    Vec3 origin = parent_->position();
+    for (const Placed& block : placed_)
+        AddToChunk(chunks[chunkOf(block.cell)], block.cell, block.position - origin);
+    for (Chunk& chunk : chunks) BuildChunk(chunk);
+    placed_.clear();
+    World::Get().WakePending();
+}
+
+// Room for this many blocks with all their faces, so the merged meshes never regrow.
+void LevelBlocks::Reserve(Chunk& chunk, std::size_t blocks) const {
+    chunk.parts.resize(parts_.size());
+    for (size_t p = 0; p < parts_.size(); ++p) {
+        std::size_t vertices = 0;
+        std::size_t indices = 0;
+        for (const FaceGroup& faces : parts_[p].faces) {
+            vertices += faces.vertices.size();
+            indices += faces.indices.size();
+        }
+        chunk.parts[p].vertices.reserve(vertices * blocks);
+        chunk.parts[p].indices.reserve(indices * blocks);
+    }
+    chunk.boxes.reserve(boxes_.size() * blocks);
+}
+
+void LevelBlocks::AddToChunk(Chunk& chunk, Vec2Int cell, Vec3 offset) const {
+    std::array<bool, kSides + 1> drawn{};
+    for (int side = 0; side < kSides; ++side)
+        drawn[static_cast<size_t>(side)] =
+            !Occupied(cell + kSideSteps[static_cast<size_t>(side)].cell);
+    drawn[kSides] = true;
+    for (size_t p = 0; p < parts_.size(); ++p) {
+        FaceGroup& merged = chunk.parts[p];
+        for (size_t side = 0; side <= kSides; ++side) {
+            if (!drawn[side]) continue;
+            const FaceGroup& faces = parts_[p].faces[side];
+            auto base = static_cast<std::uint32_t>(merged.vertices.size());
+            for (Mesh::Vertex v : faces.vertices) {
+                v.position += offset;
+                merged.vertices.push_back(v);
+            }
+            for (std::uint32_t i : faces.indices) merged.indices.push_back(base + i);
+        }
+    }
+    for (const Box& box : boxes_)
+        chunk.boxes.push_back({box.center + offset, box.size, box.isTrigger});
+}
+
+void LevelBlocks::BuildChunk(Chunk& chunk) const {
+    bool drawsNothing = true;
+    for (const FaceGroup& part : chunk.parts) drawsNothing &= part.indices.empty();
+    if (drawsNothing && chunk.boxes.empty()) return;
+    GameObject* object = GameObject::Create(name_, parent_);
+    object->tag = tag_;
+    object->layer = layer_;
+    for (size_t p = 0; p < parts_.size(); ++p) {
+        FaceGroup& part = chunk.parts[p];
+        if (part.indices.empty()) continue;
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->mesh =
+            std::make_shared<const Mesh>(std::move(part.vertices), std::move(part.indices));
+        renderer->SetSharedMaterial(parts_[p].material);
+    }
+    for (const Box& box : chunk.boxes) {
+        auto* collider = object->AddComponent<BoxCollider>();
+        collider->SetCenter(box.center);
+        collider->SetSize(box.size);
+        if (box.isTrigger) collider->SetIsTrigger(true);
+    }
+    // Before the colliders wake, so the physics files them once as static.
+    object->transform()->MarkStatic();
+}
+
+}  // namespace satchel
