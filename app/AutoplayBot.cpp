@@ -52,6 +52,8 @@ constexpr int kChestsPerRiskyTrip = 7;
 constexpr int kLastDay = 29;
 // The share of health below which the bot heads home.
 constexpr float kRetreatHealth = 0.45f;
+// Times the death panel is confirmed before the bot stops trying.
+constexpr int kDeathPanelTries = 5;
 // Times a chest's search is broken off to fight before the bot stops watching.
 constexpr int kFightsPerChest = 4;
 // Seconds a panel takes to slide in or out.
@@ -360,10 +362,14 @@ Routine AutoplayBot::Expedition(int chests) {
     // The chest window stays open across the way home, over the home base's buttons.
     if (!over_ && Shown("ChestInterfacePanel")) co_await Click("ChestCloseButton");
     if (!over_ && walker_->Alive()) co_await LeaveByExit();
-    if (!over_ && !walker_->Alive()) {
+    // A monster may start talking over the death panel: the talk is read, the panel
+    // confirmed, and again while the panel stays.
+    for (int tries = 0; !over_ && !walker_->Alive() && tries < kDeathPanelTries; ++tries) {
         co_await walker_->Converse();
         if (Shown("ChestInterfacePanel")) co_await Click("ChestCloseButton");
-        co_await Click("DeathConfirmButton");
+        if (tries == 0 || Shown("DeathConfirmButton")) co_await Click("DeathConfirmButton");
+        co_await RealSeconds(kPanelSettle);
+        if (!Shown("DeathPanel")) break;
     }
     walker_.reset();
     tripDeadline_ = 0.0;

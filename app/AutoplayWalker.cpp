@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 #include "app/AutoplayHands.h"
 #include "engine/core/GameObject.h"
@@ -58,7 +59,25 @@ bool Alive(const MonsterController* monster) {
 }  // namespace
 
 AutoplayWalker::AutoplayWalker(PlayerController& player, UnifiedMazeGenerator* maze)
-    : player_(&player), maze_(maze), feelsCells_(maze == nullptr) {}
+    : player_(&player), maze_(maze), feelsCells_(maze == nullptr) {
+    for (DoorController* door : FindObjectsOfType<DoorController>()) {
+        Vec3 forward = door->transform()->forward();
+        Vec2Int cell = CellOf(door->transform()->position());
+        doorAxes_[{cell.x, cell.y}] = {Mathf::RoundToInt(forward.x), Mathf::RoundToInt(forward.z)};
+    }
+}
+
+// A door is passed along its way through, never across: its open leaf stands in the way of a
+// step from the side.
+bool AutoplayWalker::Passable(Vec2Int from, Vec2Int to) const {
+    const Vec2Int step = to - from;
+    for (Vec2Int cell : {from, to}) {
+        auto door = doorAxes_.find({cell.x, cell.y});
+        if (door != doorAxes_.end() && step.x * door->second.y != step.y * door->second.x)
+            return false;
+    }
+    return true;
+}
 
 Vec2Int AutoplayWalker::Cell() const {
     return CellOf(player_->transform()->position());
@@ -296,7 +315,8 @@ std::optional<std::vector<Vec2Int>> AutoplayWalker::WayTo(Vec2Int goal) const {
         }
         for (Vec2Int direction : kDirections) {
             Vec2Int next = cell + direction;
-            if (!Free(next) || cameFrom.contains({next.x, next.y})) continue;
+            if (!Free(next) || !Passable(cell, next) || cameFrom.contains({next.x, next.y}))
+                continue;
             cameFrom[{next.x, next.y}] = cell;
             open.push_back(next);
         }
