@@ -52,6 +52,8 @@ constexpr int kChestsPerRiskyTrip = 7;
 constexpr int kLastDay = 29;
 // The share of health below which the bot heads home.
 constexpr float kRetreatHealth = 0.45f;
+// Tenths of a second the settlement panel may take to show after the use at the exit.
+constexpr int kSettlementWaits = 30;
 // Times the death panel is confirmed before the bot stops trying.
 constexpr int kDeathPanelTries = 5;
 // Times a chest's search is broken off to fight before the bot stops watching.
@@ -106,6 +108,20 @@ std::vector<Ref<InventoryItem>> ItemsIn(const ItemGrid& grid) {
         }
     }
     return items;
+}
+
+// The first six digits of a text, spaces between them allowed ("4 8 0 9 1 5" gives "480915").
+std::string SixDigits(const std::string& text) {
+    std::string digits;
+    for (char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            digits += c;
+            if (digits.size() == 6) return digits;
+        } else if (c != ' ') {
+            digits.clear();
+        }
+    }
+    return std::string();
 }
 
 // The whole number at the end of a text ("最终评分 73" gives 73).
@@ -234,7 +250,9 @@ Routine AutoplayBot::PlayDay() {
     }
     const int day = TimeManager::Instance->CurrentDay();
     mapsToday_.clear();
+    dailyCode_.clear();
     co_await AcceptQuest();
+    if (!over_ && !judge_->Careless()) co_await ListenToRadio();
     if (!over_) co_await Trips();
     if (!over_ && mapsToday_.empty()) co_await SellCheapItems();
     if (!over_ && mapsToday_.empty()) co_await UseSafeBox();
@@ -315,8 +333,9 @@ Routine AutoplayBot::Trips() {
             return entry.second > 0 && IsFirearm(entry.first);
         });
         const bool covered =
-            spare && (!quest || PlayerStats::Instance->HasEnoughMoney(quest->buyoutCost) ||
-                      (Holds(quest->requirement1) && Holds(quest->requirement2)));
+            spare &&
+            (!quest || PlayerStats::Instance->Money() + storedForSale_ >= quest->buyoutCost ||
+             (Holds(quest->requirement1) && Holds(quest->requirement2)));
         const ExplorationTrigger* place =
             judge_->ChooseMap(places, PlayerStats::Instance->Stamina(), Armed(), covered);
         if (!place || over_) co_return;
@@ -393,7 +412,10 @@ ChestController* AutoplayBot::NearestChest() const {
     int best = std::numeric_limits<int>::max();
     for (ChestController* chest : FindObjectsOfType<ChestController>()) {
         // A safe box wants its code; the bot leaves those to players who found the clue.
-        if (chest->isSafeBox || !chest->gameObject()->CompareTag("Chest")) continue;
+        // A safe box only when its code is known: the daily one's from the radio at home.
+        const bool openable = !chest->isSafeBox || chest->isUnlocked ||
+                              (chest->useTimeBasedPassword && !dailyCode_.empty());
+        if (!openable || !chest->gameObject()->CompareTag("Chest")) continue;
         if (std::any_of(visited_.begin(), visited_.end(),
                         [chest](const Ref<ChestController>& seen) { return seen.get() == chest; }))
             continue;
@@ -418,6 +440,7 @@ Routine AutoplayBot::LootChest(ChestController* target) {
     const Vec2Int facing = cell - *front;
     co_await walker_->Face(facing);
     co_await walker_->Tap(Key::F);
+    if (Shown("KeypadConfirm")) co_await EnterDailyCode();
     auto* window = FindObjectOfType<PlayerChestUIManager>();
     if (!window || !window->IsInterfaceOpen()) co_return;
     for (int interrupted = 0;; ++interrupted) {
@@ -534,6 +557,35 @@ Routine AutoplayBot::MakeRoomFor(InventoryItem* target) {
     }
 }
 
+// The keypad's keys, one tap a digit, then its confirmation; the safe box opens a moment
+// after a right code. A wrong one (the day changed on the way) leaves the keypad closed.
+Routine AutoplayBot::EnterDailyCode() {
+    const std::string code = dailyCode_;
+    for (char digit : code) {
+        const std::string key = std::string("KeypadDigit") + digit;
+        co_await Click(key.c_str());
+    }
+    co_await Click("KeypadConfirm");
+    auto* window = FindObjectOfType<PlayerChestUIManager>();
+    Until opened = Expect("the safe box to open", 5.0f, [window] {
+        return !Shown("KeypadConfirm") || (window && window->IsInterfaceOpen());
+    });
+    co_await opened;
+    if (Shown("KeypadBack")) co_await Click("KeypadBack");
+}
+
+// The radio at home reads out the code of the day; the bot notes the six digits.
+Routine AutoplayBot::ListenToRadio() {
+    if (!Shown("RadioButton")) co_return;
+    co_await Click("RadioButton");
+    co_await RealSeconds(kPanelSettle);
+    GameObject* label = GameObject::Find("RadioBroadcastText");
+    Text* text = label ? label->GetComponentInChildren<Text>() : nullptr;
+    dailyCode_ = text ? SixDigits(Log::StripTags(text->text())) : std::string();
+    co_await Click("RadioCloseButton");
+    co_await RealSeconds(kPanelSettle);
+}
+
 // An empty hand takes the first firearm the backpack carries (lying flat, as the slot wants).
 Routine AutoplayBot::ArmFromBackpack() {
     auto* player = FindObjectOfType<PlayerController>();
@@ -596,10 +648,13 @@ Routine AutoplayBot::LeaveByExit() {
         if (!arrived) continue;
         co_await walker_->Face(*exit - *before);
         co_await walker_->Tap(Key::F);
-        Until settled = Expect("the settlement panel", 5.0f,
-                               [this] { return Shown("SettlementPanel") || !walker_->Alive(); });
-        co_await settled;
+        // The use may miss (a monster stepped into the ray): then the walk is tried again.
+        for (int waited = 0; waited < kSettlementWaits && walker_->Alive(); ++waited) {
+            if (Shown("SettlementPanel")) break;
+            co_await RealSeconds(0.1f);
+        }
         if (!walker_->Alive()) co_return;
+        if (!Shown("SettlementPanel")) continue;
         co_await Click("SettlementConfirmButton");
         co_return;
     }
@@ -613,7 +668,12 @@ Routine AutoplayBot::SellCheapItems() {
     for (const Ref<InventoryItem>& item : Carried()) {
         if (FateOf(*item) == AutoplayJudge::Fate::Sell) forSale.push_back(item);
     }
-    for (const Ref<InventoryItem>& item : forSale) {
+    co_await Sell(&forSale);
+}
+
+// Each item is tapped for its tooltip and sold there.
+Routine AutoplayBot::Sell(const std::vector<Ref<InventoryItem>>* items) {
+    for (const Ref<InventoryItem>& item : *items) {
         if (over_) co_return;
         if (!item || !item->gameObject()->activeInHierarchy()) continue;
         if (Shown("ItemTooltip")) {
@@ -633,6 +693,42 @@ Routine AutoplayBot::SellCheapItems() {
     }
 }
 
+// Short of a buyout: sellable things come out of the safe box, as many as the backpack takes
+// and the sum needs, and are sold with everything else the judge would not keep.
+Routine AutoplayBot::RaiseMoney(int needed) {
+    co_await Settle();
+    co_await Click("SafeBoxButton");
+    co_await RealSeconds(kPanelSettle);
+    GameObject* gridObject = GameObject::Find("SafeBoxGrid");
+    ItemGrid* safe = gridObject ? gridObject->GetComponent<ItemGrid>() : nullptr;
+    auto* player = FindObjectOfType<PlayerController>();
+    long long raised = PlayerStats::Instance->Money();
+    for (int page = 1; safe && page <= HomeSafeBoxManager::totalPages && raised < needed; ++page) {
+        co_await Click(("SafeBoxPage" + std::to_string(page)).c_str());
+        co_await RealSeconds(0.2f);
+        for (const Ref<InventoryItem>& item : ItemsIn(*safe)) {
+            if (over_ || raised >= needed || !item->data->isSellable || item->data->isSpecial)
+                continue;
+            for (const Ref<ItemGrid>& grid : player->inventoryGrids) {
+                std::optional<Vec2Int> room = grid->FindSpaceForObject(*item);
+                if (!room) continue;
+                raised += item->data->value;
+                co_await Move(item.get(), grid.get(), *room);
+                break;
+            }
+        }
+    }
+    co_await Click("SafeBoxCloseButton");
+    co_await RealSeconds(kPanelSettle);
+    std::vector<Ref<InventoryItem>> forSale;
+    for (const Ref<InventoryItem>& item : Carried()) {
+        if (item->data->isSellable && !item->data->isSpecial &&
+            FateOf(*item) != AutoplayJudge::Fate::Keep)
+            forSale.push_back(item);
+    }
+    co_await Sell(&forSale);
+}
+
 // Looks through the four pages: takes out what today's quest lacks (and a weapon when the
 // hand is empty), counts what is stored, then puts away what the judge wants kept there.
 Routine AutoplayBot::UseSafeBox() {
@@ -648,6 +744,7 @@ Routine AutoplayBot::UseSafeBox() {
     }
     stored_.clear();
     storedValue_ = 0;
+    storedForSale_ = 0;
     for (int page = 1; page <= HomeSafeBoxManager::totalPages && !over_; ++page) {
         co_await Click(("SafeBoxPage" + std::to_string(page)).c_str());
         co_await RealSeconds(0.2f);
@@ -655,6 +752,8 @@ Routine AutoplayBot::UseSafeBox() {
         for (const Ref<InventoryItem>& item : ItemsIn(*safe)) {
             ++stored_[item->data->itemName];
             storedValue_ += item->data->value;
+            if (item->data->isSellable && !item->data->isSpecial)
+                storedForSale_ += item->data->value;
         }
     }
     std::vector<Ref<InventoryItem>> waiting;
@@ -772,6 +871,9 @@ Routine AutoplayBot::SettleQuest() {
         questOutcome_ = "no quest";
         co_return;
     }
+    const bool met = Holds(quest->requirement1) && Holds(quest->requirement2);
+    if (!met && !PlayerStats::Instance->HasEnoughMoney(quest->buyoutCost) && !judge_->Careless())
+        co_await RaiseMoney(quest->buyoutCost);
     co_await Settle();
     co_await Click("QuestButton");
     co_await RealSeconds(kPanelSettle);
@@ -784,7 +886,7 @@ Routine AutoplayBot::SettleQuest() {
              (Shown("QuestPanel") ? "" : " (the panel did not open)"));
         co_return;
     }
-    if (Holds(quest->requirement1) && Holds(quest->requirement2)) {
+    if (met) {
         questOutcome_ = "quest " + quest->questName + " done";
         co_await Tap(card->submitButton->gameObject());
     } else if (PlayerStats::Instance->HasEnoughMoney(quest->buyoutCost)) {
