@@ -32,7 +32,7 @@ class AutoplayBot : public Component {
 public:
     /// Days to play before stopping; -1 plays to the settlement.
     int daysToPlay = -1;
-    /// Plays as a careless player: the safe map only, nothing stored, the first quest offered.
+    /// Plays as a careless player: ordinary maps only, nothing stored, the first quest offered.
     bool careless = false;
     /// Where the day lines and the final line go.
     std::ostream* out = nullptr;
