@@ -116,7 +116,8 @@ void BuildExpedition01Scene() {
     SetTheLight();
     PlayerController* player = BuildPersistentBundle();
     UnifiedMazeGenerator* maze = BuildMaze();
-    KeepMinimapOver(*player, *maze, {maze->width - 1, maze->height - 1}, maze->cellSize);
+    // The whole grid, walls round it included, so the minimap still shows the exit row.
+    KeepMinimapOver(*player, *maze, {maze->width + 1, maze->height + 1}, maze->cellSize);
     PlaceSafeBox(maze);
     PlaceMines(maze);
     BuildExpedition01WeaponRange(maze, Loot("body"));

@@ -51,11 +51,11 @@ UnifiedMazeGenerator* BuildMaze() {
     // Crawlers have nested in the water; a few ghouls keep to the way through, and one lost
     // worker may still be looking for the way out.
     const std::string body = Loot("body");
-    maze->monsterSettings = {{MonsterTemplates::Crawler(body), 12.0f},
-                             {MonsterTemplates::Ghoul(body), 6.0f},
-                             {MonsterTemplates::LostMiner(body), 2.0f}};
+    maze->monsterSettings = {{MonsterTemplates::Crawler(body), 10.0f},
+                             {MonsterTemplates::Ghoul(body), 4.0f},
+                             {MonsterTemplates::LostMiner(body), 3.0f}};
     maze->monsterSpawnDensity = 0.12f;
-    maze->maxMonsters = 7;
+    maze->maxMonsters = 6;
     return maze;
 }
 
@@ -86,7 +86,8 @@ void BuildExpedition03Scene() {
     SetTheLight();
     PlayerController* player = BuildPersistentBundle();
     UnifiedMazeGenerator* maze = BuildMaze();
-    KeepMinimapOver(*player, *maze, {maze->width - 1, maze->height - 1}, maze->cellSize);
+    // The whole grid, walls round it included: the way out is in its far corner.
+    KeepMinimapOver(*player, *maze, {maze->width + 1, maze->height + 1}, maze->cellSize);
     PlaceSafeBox(maze);
     BuildBulletPool();
 }

@@ -143,13 +143,13 @@ Template Floor() {
     });
 }
 
-// A plane one cell across facing down at this height: seen from below only, so the minimap
+// A plane `across` units wide facing down at this height: seen from below only, so the minimap
 // camera above looks straight through it.
-std::shared_ptr<const Mesh> CeilingMesh(float height) {
+std::shared_ptr<const Mesh> CeilingMesh(float height, float across = 1.0f) {
     auto plane = Mesh::Primitive(PrimitiveType::Plane);
     std::vector<Mesh::Vertex> vertices = plane->vertices();
     for (Mesh::Vertex& corner : vertices) {
-        corner.position += Vec3{0, height, 0};
+        corner.position = Vec3::Scale(corner.position, {across, 1, across}) + Vec3{0, height, 0};
         corner.normal = corner.normal * -1.0f;
     }
     std::vector<std::uint32_t> indices = plane->indices();
@@ -183,12 +183,18 @@ Template FloodedFloor() {
     static const auto water =
         Textured(Color(0.32f, 0.5f, 0.52f, 0.5f), SurfaceTextures::Ripples(), {1, 1});
     static const auto tileMesh = PosedPrimitive(PrimitiveType::Plane, {10, 1, 10}, {0, 0.5f, 0});
+    static const auto concrete =
+        Textured(Color::FromBytes(70, 78, 80), SurfaceTextures::ConcretePanels(), {1, 1});
     // A few centimetres above the tiles: chests and drums stand in the water.
     static const auto waterMesh = PosedPrimitive(PrimitiveType::Plane, {10, 1, 10}, {0, 0.9f, 0});
+    // The low concrete roof of the store, level with the wall tops (1.6 above the tile at the
+    // tenth scale the level gives floors).
+    static const auto roofMesh = CeilingMesh(16.0f, 10.0f);
     return Template("Floor", [](Transform* parent) {
         auto* floor = GameObject::Create("Floor", parent);
         Draw(floor, tileMesh, tiles);
         Draw(floor, waterMesh, water);
+        Draw(floor, roofMesh, concrete);
         return floor;
     });
 }
@@ -283,60 +289,86 @@ ChestController* ChestShell(GameObject* object, const std::string& lootTable, co
     return chest;
 }
 
+// A part of a model drawn by the model's own object: a level has dozens of these.
+struct BoxPart {
+    std::shared_ptr<const Mesh> mesh;
+    std::shared_ptr<Material> material;
+};
+
+BoxPart Piece(PrimitiveType type, Vec3 localPosition, Vec3 localScale,
+              std::shared_ptr<Material> material) {
+    return {PosedPrimitive(type, localScale, localPosition), std::move(material)};
+}
+
+void DrawAll(GameObject* object, const std::vector<BoxPart>& parts) {
+    for (const BoxPart& part : parts) Draw(object, part.mesh, part.material);
+}
+
 }  // namespace
 
 Template SupplyCrate(std::string lootTable) {
-    static const auto planks = Shared(Color::FromBytes(86, 104, 62));
-    static const auto slats = Shared(Color::FromBytes(62, 76, 46));
-    static const auto stencil = Shared(Color::FromBytes(226, 222, 200));
+    static const std::vector<BoxPart> parts = [] {
+        auto planks = Shared(Color::FromBytes(86, 104, 62));
+        auto slats = Shared(Color::FromBytes(62, 76, 46));
+        std::vector<BoxPart> crate{
+            Piece(PrimitiveType::Cube, {0, -0.27f, 0}, {0.72f, 0.46f, 0.5f}, planks),
+            Piece(PrimitiveType::Cube, {0, -0.02f, 0}, {0.74f, 0.05f, 0.52f}, slats),
+            // A white stencilled band on the front, the side it is opened from.
+            Piece(PrimitiveType::Cube, {0, -0.24f, 0.255f}, {0.34f, 0.08f, 0.01f},
+                  Shared(Color::FromBytes(226, 222, 200)))};
+        for (float x : {-0.3f, 0.3f})
+            crate.push_back(
+                Piece(PrimitiveType::Cube, {x, -0.27f, 0}, {0.06f, 0.48f, 0.52f}, slats));
+        return crate;
+    }();
     return Template("SupplyCrate", [lootTable = std::move(lootTable)](Transform* parent) {
         auto* crate = GameObject::Create("SupplyCrate", parent);
         ChestShell(crate, lootTable, "物资箱")->minItems = 2;
-        Transform* at = crate->transform();
-        Part(PrimitiveType::Cube, "Body", at, {0, -0.27f, 0}, {0.72f, 0.46f, 0.5f}, planks);
-        for (float x : {-0.3f, 0.3f})
-            Part(PrimitiveType::Cube, "Slat", at, {x, -0.27f, 0}, {0.06f, 0.48f, 0.52f}, slats);
-        Part(PrimitiveType::Cube, "Lid", at, {0, -0.02f, 0}, {0.74f, 0.05f, 0.52f}, slats);
-        // A white stencilled band on the front, the side it is opened from.
-        Part(PrimitiveType::Cube, "Stencil", at, {0, -0.24f, 0.255f}, {0.34f, 0.08f, 0.01f},
-             stencil);
+        DrawAll(crate, parts);
         return crate;
     });
 }
 
 Template ToolLocker(std::string lootTable) {
-    static const auto steel = Shared(Color::FromBytes(96, 116, 128));
-    static const auto seam = Shared(Color::FromBytes(40, 46, 52));
-    static const auto handle = Shared(Color::FromBytes(210, 206, 190));
-    return Template("ToolLocker", [lootTable = std::move(lootTable)](Transform* parent) {
-        auto* locker = GameObject::Create("ToolLocker", parent);
-        ChestController* chest = ChestShell(locker, lootTable, "工具柜");
-        chest->chestGridHeight = 3;
-        Transform* at = locker->transform();
-        Part(PrimitiveType::Cube, "Body", at, {0, 0.08f, 0}, {0.66f, 1.16f, 0.44f}, steel);
+    static const std::vector<BoxPart> parts = [] {
+        auto seam = Shared(Color::FromBytes(40, 46, 52));
+        auto handle = Shared(Color::FromBytes(210, 206, 190));
         // Two doors meeting in the middle of the front, with vents at the top.
-        Part(PrimitiveType::Cube, "Seam", at, {0, 0.08f, 0.222f}, {0.015f, 1.1f, 0.01f}, seam);
+        std::vector<BoxPart> locker{
+            Piece(PrimitiveType::Cube, {0, 0.08f, 0}, {0.66f, 1.16f, 0.44f},
+                  Shared(Color::FromBytes(96, 116, 128))),
+            Piece(PrimitiveType::Cube, {0, 0.08f, 0.222f}, {0.015f, 1.1f, 0.01f}, seam)};
         for (float x : {-0.16f, 0.16f}) {
             for (int vent = 0; vent < 3; ++vent)
-                Part(PrimitiveType::Cube, "Vent", at, {x, 0.52f - vent * 0.05f, 0.222f},
-                     {0.2f, 0.018f, 0.01f}, seam);
-            Part(PrimitiveType::Cube, "Handle", at, {x * 0.25f, 0.05f, 0.232f},
-                 {0.02f, 0.14f, 0.02f}, handle);
+                locker.push_back(Piece(PrimitiveType::Cube, {x, 0.52f - vent * 0.05f, 0.222f},
+                                       {0.2f, 0.018f, 0.01f}, seam));
+            locker.push_back(Piece(PrimitiveType::Cube, {x * 0.25f, 0.05f, 0.232f},
+                                   {0.02f, 0.14f, 0.02f}, handle));
         }
+        return locker;
+    }();
+    return Template("ToolLocker", [lootTable = std::move(lootTable)](Transform* parent) {
+        auto* locker = GameObject::Create("ToolLocker", parent);
+        ChestShell(locker, lootTable, "工具柜")->chestGridHeight = 3;
+        DrawAll(locker, parts);
         return locker;
     });
 }
 
 Template OilDrum() {
-    static const auto rust = Shared(Color::FromBytes(168, 92, 40));
-    static const auto hoop = Shared(Color::FromBytes(88, 52, 30));
+    static const std::vector<BoxPart> parts = [] {
+        auto hoop = Shared(Color::FromBytes(88, 52, 30));
+        std::vector<BoxPart> drum{Piece(PrimitiveType::Cylinder, {0.1f, -0.27f, 0.05f},
+                                        {0.32f, 0.46f, 0.32f},
+                                        Shared(Color::FromBytes(168, 92, 40)))};
+        for (float y : {-0.4f, -0.14f})
+            drum.push_back(
+                Piece(PrimitiveType::Cylinder, {0.1f, y, 0.05f}, {0.335f, 0.012f, 0.335f}, hoop));
+        return drum;
+    }();
     return Template("OilDrum", [](Transform* parent) {
         auto* drum = GameObject::Create("OilDrum", parent);
-        Part(PrimitiveType::Cylinder, "Drum", drum->transform(), {0.1f, -0.27f, 0.05f},
-             {0.32f, 0.46f, 0.32f}, rust);
-        for (float y : {-0.4f, -0.14f})
-            Part(PrimitiveType::Cylinder, "Hoop", drum->transform(), {0.1f, y, 0.05f},
-                 {0.335f, 0.012f, 0.335f}, hoop);
+        DrawAll(drum, parts);
         return drum;
     });
 }

@@ -8,9 +8,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/SurfaceTextures.h"
 #include "src/containers/ChestController.h"
 #include "src/containers/PlayerChestUIManager.h"
 #include "src/containers/SafeBoxPasswordManager.h"
@@ -161,6 +165,22 @@ TEST_F(Expedition01LootTest, TheSafeBoxOpensWithItsCodeTypedOnTheKeypad) {
     EXPECT_EQ(window->currentOpenChest.get(), safeBox);
     for (const LogEntry& line : Log::captured())
         EXPECT_EQ(line.text.find("730615"), std::string::npos) << line.text;
+}
+
+TEST_F(Expedition01LootTest, ANoteInAnotherDeadEndReadsTheSafeBoxCode) {
+    ChestController* safeBox = Find(true);
+    ASSERT_NE(safeBox, nullptr);
+    GameObject* note = GameObject::Find("CodeNote");
+    ASSERT_NE(note, nullptr);
+    Vec2Int noteCell = maze->WorldToGridPosition(note->transform()->position());
+    EXPECT_TRUE(maze->IsDeadEnd(noteCell));
+    EXPECT_NE(noteCell, maze->WorldToGridPosition(safeBox->transform()->position()));
+    // What the paper shows is the box's own code, drawn the way every code note is.
+    auto* paper = note->transform()->Find("Paper")->gameObject()->GetComponent<MeshRenderer>();
+    EXPECT_EQ(paper->sharedMaterial()->mainTexture->pixels().bytes(),
+              SurfaceTextures::CodeNote(safeBox->safeBoxPassword)->pixels().bytes());
+    // The player can walk into its dead end and read it.
+    EXPECT_TRUE(walker->WalkTo(noteCell));
 }
 
 TEST_F(Expedition01LootTest, ADeadEnemyLeavesABodyThatIsLootedFromAbove) {

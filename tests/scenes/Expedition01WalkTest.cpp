@@ -70,6 +70,8 @@ TEST_F(Expedition01WalkTest, APlayerWalksFromTheEntranceToTheExtractionPointWith
                          {static_cast<float>(last.x), 0, static_cast<float>(last.y)}, 0.8f);
     ASSERT_TRUE(ahead);
     EXPECT_EQ(ahead->collider->gameObject()->tag, "SceneTrigger");
+    // By the exit, at the maze's edge, the minimap still shows where the avatar stands.
+    EXPECT_TRUE(MinimapShowsTheAvatar());
 }
 
 TEST_F(Expedition01WalkTest, TheOnScreenPadTurnsAndStepsTheAvatar) {

@@ -86,6 +86,7 @@ TEST_P(Expedition03SeedTest, TheDepotIsFurnishedAndItsExtractionPointIsReached) 
     MazeWalker walker(runner, *player, *maze, maze->mazeGrid);
     ASSERT_TRUE(walker.WalkTo(maze->exit + Vec2Int::down()));
     walker.Face(Vec2Int::up());
+    EXPECT_TRUE(MinimapShowsTheAvatar());
     Log::ClearCapture();
     walker.Tap(Key::F);
     EXPECT_TRUE(Log::ContainsAny("触发结算面板"));
@@ -134,8 +135,20 @@ TEST_F(Expedition03CodeTest, TheCodeTheHomeRadioReadsOutOpensTheDepotSafeBoxThat
     PlayInputLines(runner, "click RadioCloseButton\nwait 0.5\n");
     EXPECT_FALSE(broadcast->activeInHierarchy());
 
-    EnterWithSeed(5);
-    if (HasFatalFailure()) return;
+    // Off to the depot the way a player goes: its marker on the world map, then departure.
+    Random::InitState(5);
+    PlayInputLines(runner, "click Expedition03Destination\nwait 0.5\nclick DepartButton\n");
+    ASSERT_TRUE(runner.RunUntil(
+        [&] {
+            player = FindObjectOfType<PlayerController>();
+            return SceneManager::GetActiveScene().name == "Expedition03" && player &&
+                   player->positionInitialized;
+        },
+        10.0f));
+    maze = FindObjectOfType<UnifiedMazeGenerator>();
+    for (MonsterController* monster : FindObjectsOfType<MonsterController>())
+        DestroyImmediate(monster->gameObject());
+    runner.Step(3);
     auto* placer = FindObjectOfType<DeadEndPlacer>();
     ASSERT_TRUE(placer && placer->placed);
     auto* safeBox = placer->placed->GetComponent<ChestController>();

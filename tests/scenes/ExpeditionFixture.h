@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "src/player/PlayerController.h"
+#include "src/props/TopDownFollow.h"
 #include "tests/scenes/ShippedGame.h"
 
 namespace satchel::testing {
@@ -28,6 +32,16 @@ protected:
     }
     /// The cell the avatar stands on.
     Vec2Int Cell() const { return maze->WorldToGridPosition(player->transform()->position()); }
+    /// True when the minimap's camera has the avatar in its view.
+    bool MinimapShowsTheAvatar() const {
+        auto* view = player->miniMapObject->GetComponentInChildren<TopDownFollow>(true);
+        auto* camera = view ? view->GetComponent<Camera>() : nullptr;
+        if (!camera) return false;
+        Vec3 centre = view->transform()->position();
+        Vec3 avatar = player->transform()->position();
+        return std::abs(avatar.x - centre.x) < camera->orthographicSize * camera->aspect() &&
+               std::abs(avatar.z - centre.z) < camera->orthographicSize;
+    }
     /// Waits until the avatar's step or turn is over.
     void Settle() {
         ASSERT_TRUE(runner.RunUntil([&] { return player->AtRest(); }, 1.0f));
