@@ -10,6 +10,7 @@ GameObject::GameObject(std::string name_, std::unique_ptr<Transform> transform)
     // Room for the transform and the few components most objects have, in one allocation.
     components_.reserve(4);
     components_.push_back(std::move(transform));
+    StampComponents();
 }
 
 GameObject::~GameObject() = default;
@@ -31,7 +32,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    StampComponents();
     World::Get().AdoptComponent(raw);
+}
+
+void GameObject::StampComponents() {
+    static std::uint64_t next = 0;
+    componentsStamp_ = ++next;
 }
 
 void GameObject::RefreshActiveInHierarchy() {

@@ -1,6 +1,7 @@
 #pragma once
 // Game objects: named, tagged, layered holders of components arranged in a hierarchy.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,6 +95,9 @@ public:
         return found;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Changes whenever a component is added or removed; no two objects ever share one, so a
+    /// cache of an object's components keyed on it never mistakes a new object for an old one.
+    std::uint64_t componentsStamp() const { return componentsStamp_; }
 
     /// The first active object with this name, or nullptr.
     static GameObject* Find(std::string_view name);
@@ -113,6 +117,7 @@ private:
     GameObject(std::string name, std::unique_ptr<Transform> transform);
     static GameObject* Register(std::unique_ptr<GameObject> object, Transform* parent);
     void Attach(std::unique_ptr<Component> component);
+    void StampComponents();
     /// Brings the cached activeInHierarchy of this object and those below it up to date.
     void RefreshActiveInHierarchy();
     template <class T>
@@ -124,6 +129,7 @@ private:
     }
 
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsStamp_ = 0;
     Transform* transform_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

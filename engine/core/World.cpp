@@ -324,6 +324,7 @@ void World::DestroyComponentNow(Component* c) {
     if (it != owned.end()) {
         deadComponents_.push_back(std::move(*it));
         owned.erase(it);
+        c->gameObject()->StampComponents();
     }
     needsCollect_ = true;
 }

@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasNodeCache.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask.h"
-#include "engine/ui/RectTransform.h"
 
 namespace satchel {
 
@@ -40,24 +40,26 @@ bool Shows(const DrawnGraphic& drawn) {
 }
 
 void Walk(const Transform& node, const Mat4& parentToWorld, CanvasGroup::Effect above,
-          std::optional<Rect> clip, std::vector<DrawnGraphic>& out) {
+          std::optional<Rect> clip, CanvasNodeCache& cache, std::vector<DrawnGraphic>& out) {
     const GameObject& object = *node.gameObject();
     if (!object.activeSelf()) return;
     Mat4 toWorld =
         parentToWorld * Mat4::TRS(node.localPosition(), node.localRotation(), node.localScale());
-    CanvasGroup::Effect effect = CanvasGroup::ApplyGroupsOf(object, above);
-    if (dynamic_cast<const RectTransform*>(&node)) {
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (!graphic->enabled()) continue;
-            DrawnGraphic drawn{graphic, toWorld, effect.alpha, effect.blocksRaycasts, clip};
+    const CanvasNodeCache::Node& parts = cache.Of(object);
+    CanvasGroup::Effect effect = CanvasGroup::ApplyGroups(parts.groups, above);
+    if (parts.rect) {
+        for (const CanvasNodeCache::Drawn& part : parts.graphics) {
+            if (!part.graphic->alive() || !part.graphic->enabled()) continue;
+            DrawnGraphic drawn{part.graphic,          part.image, part.text, toWorld, effect.alpha,
+                               effect.blocksRaycasts, clip};
             if (Shows(drawn)) out.push_back(drawn);
         }
     }
     // The mask's own graphic lies inside its rectangle; what is below it is clipped.
-    for (const RectMask* mask : object.GetComponents<RectMask>()) {
-        if (mask->enabled()) clip = mask->Clip(clip);
+    for (const RectMask* mask : parts.masks) {
+        if (mask->alive() && mask->enabled()) clip = mask->Clip(clip);
     }
-    for (const Transform* child : node.children()) Walk(*child, toWorld, effect, clip, out);
+    for (const Transform* child : node.children()) Walk(*child, toWorld, effect, clip, cache, out);
 }
 
 }  // namespace
@@ -67,9 +69,13 @@ std::vector<DrawnGraphic> CanvasDrawList::Collect() {
     // layout.
     std::vector<Canvas*> canvases = Canvas::RootCanvases();
     LayoutRebuilder::RebuildDirty();
+    static CanvasNodeCache cache;
     std::vector<DrawnGraphic> drawn;
-    for (Canvas* canvas : canvases)
-        Walk(*canvas->transform(), Mat4::Identity(), CanvasGroup::Effect{}, std::nullopt, drawn);
+    for (Canvas* canvas : canvases) {
+        Walk(*canvas->transform(), Mat4::Identity(), CanvasGroup::Effect{}, std::nullopt, cache,
+             drawn);
+    }
+    cache.EndWalk();
     return drawn;
 }
 

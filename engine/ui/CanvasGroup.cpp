@@ -13,8 +13,13 @@ CanvasGroup::Effect CanvasGroup::Effect::Then(const CanvasGroup& group) const {
 }
 
 CanvasGroup::Effect CanvasGroup::ApplyGroupsOf(const GameObject& object, Effect above) {
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (group->enabled()) above = above.Then(*group);
+    return ApplyGroups(object.GetComponents<CanvasGroup>(), above);
+}
+
+CanvasGroup::Effect CanvasGroup::ApplyGroups(const std::vector<CanvasGroup*>& groups,
+                                             Effect above) {
+    for (CanvasGroup* group : groups) {
+        if (group->alive() && group->enabled()) above = above.Then(*group);
     }
     return above;
 }

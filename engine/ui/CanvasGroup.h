@@ -1,6 +1,8 @@
 #pragma once
 // A group setting alpha, interactivity and pointer blocking for a whole UI subtree.
 
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace satchel {
@@ -34,6 +36,8 @@ public:
     static Effect InheritedBy(const GameObject& object);
     /// This effect with the enabled groups of one object applied.
     static Effect ApplyGroupsOf(const GameObject& object, Effect above);
+    /// This effect with the enabled and living groups of a list applied.
+    static Effect ApplyGroups(const std::vector<CanvasGroup*>& groups, Effect above);
 };
 
 }  // namespace satchel

@@ -12,12 +12,18 @@
 namespace satchel {
 
 class Graphic;
+class Image;
+class Text;
 
 /// A graphic in drawing order, with what its place in the tree does to it: its
 /// local-to-world matrix and the canvas groups' effect. Valid for the frame it was collected in.
 struct DrawnGraphic {
-    /// The image or text (dynamic_cast to tell which).
+    /// The graphic drawn.
     Graphic* graphic = nullptr;
+    /// The same graphic when it is an image, else nullptr.
+    const Image* image = nullptr;
+    /// The same graphic when it is a text, else nullptr.
+    const Text* text = nullptr;
     /// From the graphic's local space (its rectangle) to the screen.
     Mat4 localToWorld;
     /// The alpha of the canvas groups above it.

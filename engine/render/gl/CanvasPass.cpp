@@ -104,9 +104,9 @@ bool CanvasPass::Build(const std::string& overlay) {
     bool fitted = true;
     for (const DrawnGraphic& drawn : CanvasDrawList::Collect()) {
         if (drawn.groupAlpha <= 0.0f) continue;
-        if (dynamic_cast<const Image*>(drawn.graphic)) {
+        if (drawn.image) {
             AddImage(drawn);
-        } else if (dynamic_cast<const Text*>(drawn.graphic)) {
+        } else if (drawn.text) {
             fitted = AddText(drawn) && fitted;
         }
     }
@@ -158,14 +158,14 @@ void CanvasPass::AddQuad(Corners corners, std::array<Vec2, 4> uvs, Color color, 
 }
 
 void CanvasPass::AddImage(const DrawnGraphic& drawn) {
-    const auto& image = static_cast<const Image&>(*drawn.graphic);
+    const Image& image = *drawn.image;
     auto sprite = image.sprite.empty() ? nullptr : SpriteLibrary::Get().Find(image.sprite);
     AddQuad(drawn.WorldCorners(), {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}},
             drawn.DrawColor(), textures_.Get(sprite), false, drawn.clip);
 }
 
 bool CanvasPass::AddText(const DrawnGraphic& drawn) {
-    const auto& label = static_cast<const Text&>(*drawn.graphic);
+    const Text& label = *drawn.text;
     const Mat4& toWorld = drawn.localToWorld;
     auto toScreen = [&](Vec2 point) {
         Vec2 local = label.LayoutPointToLocal(point);
