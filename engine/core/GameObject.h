@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectStorageAllocator.h"
 #include "engine/core/Transform.h"
 
 namespace satchel {
@@ -93,7 +94,11 @@ public:
         CollectInChildren(found, includeInactive);
         return found;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// An object's components, kept in the object storage's pools like the objects.
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, ObjectStorageAllocator<std::unique_ptr<Component>>>;
+
+    const ComponentList& components() const { return components_; }
 
     /// The first active object with this name, or nullptr.
     static GameObject* Find(std::string_view name);
@@ -123,7 +128,7 @@ private:
             child->gameObject()->CollectInChildren(found, includeInactive);
     }
 
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     Transform* transform_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
