@@ -47,11 +47,15 @@ constexpr const char* kTutorial = "NewManTeach";
 // Chests opened per expedition; the rest of the day's time goes to the way out. A dangerous
 // map's chests are richer and further apart, and each is worth the walk.
 constexpr int kChestsPerTrip = 4;
-constexpr int kChestsPerRiskyTrip = 6;
+constexpr int kChestsPerRiskyTrip = 7;
 // The day whose night ends the run.
 constexpr int kLastDay = 29;
 // The share of health below which the bot heads home.
 constexpr float kRetreatHealth = 0.45f;
+// Tenths of a second the settlement panel may take to show after the use at the exit.
+constexpr int kSettlementWaits = 30;
+// Times the death panel is confirmed before the bot stops trying.
+constexpr int kDeathPanelTries = 5;
 // Times a chest's search is broken off to fight before the bot stops watching.
 constexpr int kFightsPerChest = 4;
 // Seconds a panel takes to slide in or out.
@@ -60,7 +64,7 @@ constexpr float kPanelSettle = 0.6f;
 // and stops to talk can hold a corridor for a while.
 constexpr int kExitAttempts = 12;
 // Game seconds an expedition may take before the bot calls it stuck.
-constexpr float kTripSeconds = 900.0f;
+constexpr float kTripSeconds = 1800.0f;
 
 bool Shown(const char* name) {
     return GameObject::Find(name) != nullptr;
@@ -104,6 +108,20 @@ std::vector<Ref<InventoryItem>> ItemsIn(const ItemGrid& grid) {
         }
     }
     return items;
+}
+
+// The first six digits of a text, spaces between them allowed ("4 8 0 9 1 5" gives "480915").
+std::string SixDigits(const std::string& text) {
+    std::string digits;
+    for (char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            digits += c;
+            if (digits.size() == 6) return digits;
+        } else if (c != ' ') {
+            digits.clear();
+        }
+    }
+    return std::string();
 }
 
 // The whole number at the end of a text ("最终评分 73" gives 73).
@@ -232,7 +250,9 @@ Routine AutoplayBot::PlayDay() {
     }
     const int day = TimeManager::Instance->CurrentDay();
     mapsToday_.clear();
+    dailyCode_.clear();
     co_await AcceptQuest();
+    if (!over_ && !judge_->Careless()) co_await ListenToRadio();
     if (!over_) co_await Trips();
     if (!over_ && mapsToday_.empty()) co_await SellCheapItems();
     if (!over_ && mapsToday_.empty()) co_await UseSafeBox();
@@ -313,8 +333,9 @@ Routine AutoplayBot::Trips() {
             return entry.second > 0 && IsFirearm(entry.first);
         });
         const bool covered =
-            spare && (!quest || PlayerStats::Instance->HasEnoughMoney(quest->buyoutCost) ||
-                      (Holds(quest->requirement1) && Holds(quest->requirement2)));
+            spare &&
+            (!quest || PlayerStats::Instance->Money() + storedForSale_ >= quest->buyoutCost ||
+             (Holds(quest->requirement1) && Holds(quest->requirement2)));
         const ExplorationTrigger* place =
             judge_->ChooseMap(places, PlayerStats::Instance->Stamina(), Armed(), covered);
         if (!place || over_) co_return;
@@ -330,6 +351,7 @@ Routine AutoplayBot::Depart(const ExplorationTrigger* place) {
     const std::string map = place->sceneNameToLoad;
     const std::string marker = map + "Destination";
     const int chests = place->isHighRisk ? kChestsPerRiskyTrip : kChestsPerTrip;
+    co_await Settle();
     co_await Click(marker.c_str());
     co_await Click("DepartButton");
     co_await ArriveIn(map.c_str());
@@ -359,10 +381,14 @@ Routine AutoplayBot::Expedition(int chests) {
     // The chest window stays open across the way home, over the home base's buttons.
     if (!over_ && Shown("ChestInterfacePanel")) co_await Click("ChestCloseButton");
     if (!over_ && walker_->Alive()) co_await LeaveByExit();
-    if (!over_ && !walker_->Alive()) {
+    // A monster may start talking over the death panel: the talk is read, the panel
+    // confirmed, and again while the panel stays.
+    for (int tries = 0; !over_ && !walker_->Alive() && tries < kDeathPanelTries; ++tries) {
         co_await walker_->Converse();
         if (Shown("ChestInterfacePanel")) co_await Click("ChestCloseButton");
-        co_await Click("DeathConfirmButton");
+        if (tries == 0 || Shown("DeathConfirmButton")) co_await Click("DeathConfirmButton");
+        co_await RealSeconds(kPanelSettle);
+        if (!Shown("DeathPanel")) break;
     }
     walker_.reset();
     tripDeadline_ = 0.0;
@@ -386,7 +412,10 @@ ChestController* AutoplayBot::NearestChest() const {
     int best = std::numeric_limits<int>::max();
     for (ChestController* chest : FindObjectsOfType<ChestController>()) {
         // A safe box wants its code; the bot leaves those to players who found the clue.
-        if (chest->isSafeBox || !chest->gameObject()->CompareTag("Chest")) continue;
+        // A safe box only when its code is known: the daily one's from the radio at home.
+        const bool openable = !chest->isSafeBox || chest->isUnlocked ||
+                              (chest->useTimeBasedPassword && !dailyCode_.empty());
+        if (!openable || !chest->gameObject()->CompareTag("Chest")) continue;
         if (std::any_of(visited_.begin(), visited_.end(),
                         [chest](const Ref<ChestController>& seen) { return seen.get() == chest; }))
             continue;
@@ -408,8 +437,10 @@ Routine AutoplayBot::LootChest(ChestController* target) {
     bool arrived = false;
     co_await walker_->WalkTo(*front, arrived);
     if (!arrived || !chest) co_return;
-    co_await walker_->Face(cell - *front);
+    const Vec2Int facing = cell - *front;
+    co_await walker_->Face(facing);
     co_await walker_->Tap(Key::F);
+    if (Shown("KeypadConfirm")) co_await EnterDailyCode();
     auto* window = FindObjectOfType<PlayerChestUIManager>();
     if (!window || !window->IsInterfaceOpen()) co_return;
     for (int interrupted = 0;; ++interrupted) {
@@ -419,17 +450,19 @@ Routine AutoplayBot::LootChest(ChestController* target) {
         });
         co_await revealed;
         if (over_ || !walker_->Alive()) co_return;
-        if (!window->revealRoutine) break;
-        // A monster comes while the items are searched: the chest waits (it keeps what was
-        // revealed), the weapon answers, and the search goes on.
+        if (!window->revealRoutine) {
+            co_await TakeLoot();
+            if (!watch || !walker_->ThreatNear()) break;
+        }
+        // A monster comes while the chest is open: the chest waits (it keeps what was
+        // revealed), the weapon answers, and the search or the looting goes on.
         co_await walker_->Tap(Key::F);
         co_await walker_->ClearThreats();
         if (!walker_->Alive()) co_return;
-        co_await walker_->Face(cell - *front);
+        co_await walker_->Face(facing);
         co_await walker_->Tap(Key::F);
         if (!window->IsInterfaceOpen()) co_return;
     }
-    co_await TakeLoot();
     if (window->IsInterfaceOpen()) co_await walker_->Tap(Key::F);
 }
 
@@ -444,12 +477,15 @@ Routine AutoplayBot::TakeLoot() {
     auto worth = [&](const InventoryItem& item) {
         return judge_->LootWorth(*item.data, quest.get(), carried, ammo);
     };
+    co_await Settle();
     co_await Upgrade(window->chestContentsGrid.get());
     std::vector<Ref<InventoryItem>> items = ItemsIn(*window->chestContentsGrid);
     std::sort(items.begin(), items.end(),
               [&](const auto& a, const auto& b) { return a && b && worth(*a) > worth(*b); });
     for (const Ref<InventoryItem>& item : items) {
         if (over_ || !walker_->Alive() || !window->IsInterfaceOpen()) co_return;
+        // A monster in sight first: the caller breaks off to fight and comes back.
+        if (walker_->ThreatNear()) co_return;
         if (!item || item->parentGrid.get() != window->chestContentsGrid.get()) continue;
         bool placed = false;
         for (int attempt = 0; attempt < 2 && !placed && item; ++attempt) {
@@ -521,6 +557,35 @@ Routine AutoplayBot::MakeRoomFor(InventoryItem* target) {
     }
 }
 
+// The keypad's keys, one tap a digit, then its confirmation; the safe box opens a moment
+// after a right code. A wrong one (the day changed on the way) leaves the keypad closed.
+Routine AutoplayBot::EnterDailyCode() {
+    const std::string code = dailyCode_;
+    for (char digit : code) {
+        const std::string key = std::string("KeypadDigit") + digit;
+        co_await Click(key.c_str());
+    }
+    co_await Click("KeypadConfirm");
+    auto* window = FindObjectOfType<PlayerChestUIManager>();
+    Until opened = Expect("the safe box to open", 5.0f, [window] {
+        return !Shown("KeypadConfirm") || (window && window->IsInterfaceOpen());
+    });
+    co_await opened;
+    if (Shown("KeypadBack")) co_await Click("KeypadBack");
+}
+
+// The radio at home reads out the code of the day; the bot notes the six digits.
+Routine AutoplayBot::ListenToRadio() {
+    if (!Shown("RadioButton")) co_return;
+    co_await Click("RadioButton");
+    co_await RealSeconds(kPanelSettle);
+    GameObject* label = GameObject::Find("RadioBroadcastText");
+    Text* text = label ? label->GetComponentInChildren<Text>() : nullptr;
+    dailyCode_ = text ? SixDigits(Log::StripTags(text->text())) : std::string();
+    co_await Click("RadioCloseButton");
+    co_await RealSeconds(kPanelSettle);
+}
+
 // An empty hand takes the first firearm the backpack carries (lying flat, as the slot wants).
 Routine AutoplayBot::ArmFromBackpack() {
     auto* player = FindObjectOfType<PlayerController>();
@@ -532,6 +597,18 @@ Routine AutoplayBot::ArmFromBackpack() {
     }
 }
 
+// Before the hands move anything: a conversation in the way is read to its end, and a
+// reload (which spends a box of the backpack when it ends) is waited out.
+Routine AutoplayBot::Settle() {
+    auto* player = FindObjectOfType<PlayerController>();
+    if (!player) co_return;
+    co_await AutoplayWalker(*player, nullptr).Converse();
+    Ref<PlayerController> avatar(player);
+    Until loaded =
+        Expect("the reload to end", 10.0f, [avatar] { return !avatar || !avatar->isReloading; });
+    co_await loaded;
+}
+
 // A drag from the item's place to a cell of another grid, as a mouse does it.
 Routine AutoplayBot::Move(InventoryItem* target, ItemGrid* to, Vec2Int cell) {
     Ref<InventoryItem> item(target);
@@ -541,44 +618,62 @@ Routine AutoplayBot::Move(InventoryItem* target, ItemGrid* to, Vec2Int cell) {
     co_await NextFrame();
 }
 
+// The nearest way out that can be reached; a map with two tries the other when one is
+// sealed off (a chest or a monster in its only corridor).
 Routine AutoplayBot::LeaveByExit() {
-    SceneTrigger* way = nullptr;
+    std::vector<Vec2Int> exits;
     for (SceneTrigger* trigger : FindObjectsOfType<SceneTrigger>()) {
-        if (trigger->isShowSettlementPanelAndToBasement) way = trigger;
+        if (trigger->isShowSettlementPanelAndToBasement)
+            exits.push_back(walker_->CellOf(trigger->transform()->position()));
     }
-    if (!way) {
+    if (exits.empty()) {
         Fail("the map has no way out");
         co_return;
     }
-    const Vec2Int exit = walker_->CellOf(way->transform()->position());
     for (int attempt = 0; attempt < kExitAttempts && walker_->Alive() && !over_; ++attempt) {
-        std::optional<Vec2Int> before = Approach(exit);
-        if (!before) break;
+        std::optional<Vec2Int> exit, before;
+        std::optional<int> best;
+        for (Vec2Int each : exits) {
+            std::optional<Vec2Int> front = Approach(each);
+            std::optional<int> steps = front ? walker_->StepsTo(*front) : std::nullopt;
+            if (steps && (!best || *steps < *best)) {
+                best = steps;
+                exit = each;
+                before = front;
+            }
+        }
+        if (!exit) break;
         bool arrived = false;
         co_await walker_->WalkTo(*before, arrived);
         if (!arrived) continue;
-        co_await walker_->Face(exit - *before);
+        co_await walker_->Face(*exit - *before);
         co_await walker_->Tap(Key::F);
-        Until settled = Expect("the settlement panel", 5.0f,
-                               [this] { return Shown("SettlementPanel") || !walker_->Alive(); });
-        co_await settled;
+        // The use may miss (a monster stepped into the ray): then the walk is tried again.
+        for (int waited = 0; waited < kSettlementWaits && walker_->Alive(); ++waited) {
+            if (Shown("SettlementPanel")) break;
+            co_await RealSeconds(0.1f);
+        }
         if (!walker_->Alive()) co_return;
+        if (!Shown("SettlementPanel")) continue;
         co_await Click("SettlementConfirmButton");
         co_return;
     }
-    if (walker_->Alive())
-        Fail("cannot reach the exit at " + std::to_string(exit.x) + "," + std::to_string(exit.y) +
-             " from " + std::to_string(walker_->Cell().x) + "," +
-             std::to_string(walker_->Cell().y));
+    if (walker_->Alive()) Fail("cannot reach a way out (" + walker_->Describe() + ")");
 }
 
 // What the judge calls for sale goes: each item is tapped for its tooltip and sold there.
 Routine AutoplayBot::SellCheapItems() {
+    co_await Settle();
     std::vector<Ref<InventoryItem>> forSale;
     for (const Ref<InventoryItem>& item : Carried()) {
         if (FateOf(*item) == AutoplayJudge::Fate::Sell) forSale.push_back(item);
     }
-    for (const Ref<InventoryItem>& item : forSale) {
+    co_await Sell(&forSale);
+}
+
+// Each item is tapped for its tooltip and sold there.
+Routine AutoplayBot::Sell(const std::vector<Ref<InventoryItem>>* items) {
+    for (const Ref<InventoryItem>& item : *items) {
         if (over_) co_return;
         if (!item || !item->gameObject()->activeInHierarchy()) continue;
         if (Shown("ItemTooltip")) {
@@ -598,13 +693,47 @@ Routine AutoplayBot::SellCheapItems() {
     }
 }
 
+// Short of a buyout: sellable things come out of the safe box, as many as the backpack takes
+// and the sum needs, and are sold with everything else the judge would not keep.
+Routine AutoplayBot::RaiseMoney(int needed) {
+    co_await Settle();
+    co_await Click("SafeBoxButton");
+    co_await RealSeconds(kPanelSettle);
+    GameObject* gridObject = GameObject::Find("SafeBoxGrid");
+    ItemGrid* safe = gridObject ? gridObject->GetComponent<ItemGrid>() : nullptr;
+    auto* player = FindObjectOfType<PlayerController>();
+    long long raised = PlayerStats::Instance->Money();
+    for (int page = 1; safe && page <= HomeSafeBoxManager::totalPages && raised < needed; ++page) {
+        co_await Click(("SafeBoxPage" + std::to_string(page)).c_str());
+        co_await RealSeconds(0.2f);
+        for (const Ref<InventoryItem>& item : ItemsIn(*safe)) {
+            if (over_ || raised >= needed || !item->data->isSellable || item->data->isSpecial)
+                continue;
+            for (const Ref<ItemGrid>& grid : player->inventoryGrids) {
+                std::optional<Vec2Int> room = grid->FindSpaceForObject(*item);
+                if (!room) continue;
+                raised += item->data->value;
+                co_await Move(item.get(), grid.get(), *room);
+                break;
+            }
+        }
+    }
+    co_await Click("SafeBoxCloseButton");
+    co_await RealSeconds(kPanelSettle);
+    std::vector<Ref<InventoryItem>> forSale;
+    for (const Ref<InventoryItem>& item : Carried()) {
+        if (item->data->isSellable && !item->data->isSpecial &&
+            FateOf(*item) != AutoplayJudge::Fate::Keep)
+            forSale.push_back(item);
+    }
+    co_await Sell(&forSale);
+}
+
 // Looks through the four pages: takes out what today's quest lacks (and a weapon when the
 // hand is empty), counts what is stored, then puts away what the judge wants kept there.
 Routine AutoplayBot::UseSafeBox() {
     if (judge_->Careless()) co_return;
-    // A conversation begun at home stands over the buttons: it is read to its end first.
-    if (auto* player = FindObjectOfType<PlayerController>())
-        co_await AutoplayWalker(*player, nullptr).Converse();
+    co_await Settle();
     co_await Click("SafeBoxButton");
     co_await RealSeconds(kPanelSettle);
     GameObject* gridObject = GameObject::Find("SafeBoxGrid");
@@ -615,6 +744,7 @@ Routine AutoplayBot::UseSafeBox() {
     }
     stored_.clear();
     storedValue_ = 0;
+    storedForSale_ = 0;
     for (int page = 1; page <= HomeSafeBoxManager::totalPages && !over_; ++page) {
         co_await Click(("SafeBoxPage" + std::to_string(page)).c_str());
         co_await RealSeconds(0.2f);
@@ -622,6 +752,8 @@ Routine AutoplayBot::UseSafeBox() {
         for (const Ref<InventoryItem>& item : ItemsIn(*safe)) {
             ++stored_[item->data->itemName];
             storedValue_ += item->data->value;
+            if (item->data->isSellable && !item->data->isSpecial)
+                storedForSale_ += item->data->value;
         }
     }
     std::vector<Ref<InventoryItem>> waiting;
@@ -739,6 +871,10 @@ Routine AutoplayBot::SettleQuest() {
         questOutcome_ = "no quest";
         co_return;
     }
+    const bool met = Holds(quest->requirement1) && Holds(quest->requirement2);
+    if (!met && !PlayerStats::Instance->HasEnoughMoney(quest->buyoutCost) && !judge_->Careless())
+        co_await RaiseMoney(quest->buyoutCost);
+    co_await Settle();
     co_await Click("QuestButton");
     co_await RealSeconds(kPanelSettle);
     QuestOfferUI* card = nullptr;
@@ -750,7 +886,7 @@ Routine AutoplayBot::SettleQuest() {
              (Shown("QuestPanel") ? "" : " (the panel did not open)"));
         co_return;
     }
-    if (Holds(quest->requirement1) && Holds(quest->requirement2)) {
+    if (met) {
         questOutcome_ = "quest " + quest->questName + " done";
         co_await Tap(card->submitButton->gameObject());
     } else if (PlayerStats::Instance->HasEnoughMoney(quest->buyoutCost)) {

@@ -32,7 +32,7 @@ class AutoplayBot : public Component {
 public:
     /// Days to play before stopping; -1 plays to the settlement.
     int daysToPlay = -1;
-    /// Plays as a careless player: the safe map only, nothing stored, the first quest offered.
+    /// Plays as a careless player: ordinary maps only, nothing stored, the first quest offered.
     bool careless = false;
     /// Where the day lines and the final line go.
     std::ostream* out = nullptr;
@@ -57,11 +57,16 @@ private:
     Routine LeaveByExit();
     Routine SettleQuest();
     Routine SellCheapItems();
+    Routine Sell(const std::vector<Ref<InventoryItem>>* items);
+    Routine RaiseMoney(int needed);
     Routine UseSafeBox();
     Routine FetchFromSafeBox(ItemGrid* safe);
     Routine StoreInSafeBox(ItemGrid* safe, std::vector<Ref<InventoryItem>>* waiting);
     Routine Move(InventoryItem* item, ItemGrid* to, Vec2Int cell);
     Routine ArmFromBackpack();
+    Routine Settle();
+    Routine EnterDailyCode();
+    Routine ListenToRadio();
     Routine Upgrade(ItemGrid* chest);
     Routine Sleep();
     Routine Click(const char* name);
@@ -86,7 +91,11 @@ private:
     // What the safe box held when last looked into, and its worth.
     ItemCounts stored_;
     long long storedValue_ = 0;
+    // The part of it a trader would buy: what a buyout can be raised from.
+    long long storedForSale_ = 0;
     std::vector<std::string> mapsToday_;
+    // Today's code of the safe boxes that take the daily one, as the radio read it out.
+    std::string dailyCode_;
     std::vector<Ref<ChestController>> visited_;
     std::string waitingFor_;
     double deadline_ = 0.0;

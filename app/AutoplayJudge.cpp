@@ -21,7 +21,7 @@ constexpr double kWealthPoints = 70.0;
 constexpr double kPointMoney =
     kFullWealth / kWealthPoints * (100.0 - kWealthPoints) / kFullContribution;
 // Cash kept at hand before the bot puts anything sellable away.
-constexpr int kCashReserve = 300'000;
+constexpr int kCashReserve = 450'000;
 // Ammunition boxes for the weapon in hand worth carrying.
 constexpr int kAmmoBoxes = 3;
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 #include "app/AutoplayHands.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +34,8 @@ constexpr Vec2Int kDirections[] = {Vec2Int::up(), Vec2Int::right(), Vec2Int::dow
                                    Vec2Int::left()};
 // How far down a straight corridor a hostile monster is worth a shot.
 constexpr int kSightCells = 5;
+// Seconds between two shots: as fast as a thumb taps.
+constexpr float kShotInterval = 0.12f;
 // Shots at one monster before the bot gives up on it and walks on.
 constexpr int kShotsPerMonster = 12;
 // Seconds a step, a turn or a reload may take before the bot stops waiting for it.
@@ -56,7 +59,25 @@ bool Alive(const MonsterController* monster) {
 }  // namespace
 
 AutoplayWalker::AutoplayWalker(PlayerController& player, UnifiedMazeGenerator* maze)
-    : player_(&player), maze_(maze), feelsCells_(maze == nullptr) {}
+    : player_(&player), maze_(maze), feelsCells_(maze == nullptr) {
+    for (DoorController* door : FindObjectsOfType<DoorController>()) {
+        Vec3 forward = door->transform()->forward();
+        Vec2Int cell = CellOf(door->transform()->position());
+        doorAxes_[{cell.x, cell.y}] = {Mathf::RoundToInt(forward.x), Mathf::RoundToInt(forward.z)};
+    }
+}
+
+// A door is passed along its way through, never across: its open leaf stands in the way of a
+// step from the side.
+bool AutoplayWalker::Passable(Vec2Int from, Vec2Int to) const {
+    const Vec2Int step = to - from;
+    for (Vec2Int cell : {from, to}) {
+        auto door = doorAxes_.find({cell.x, cell.y});
+        if (door != doorAxes_.end() && step.x * door->second.y != step.y * door->second.x)
+            return false;
+    }
+    return true;
+}
 
 Vec2Int AutoplayWalker::Cell() const {
     return CellOf(player_->transform()->position());
@@ -88,7 +109,23 @@ std::string AutoplayWalker::Describe() const {
     return "avatar at " + std::to_string(cell.x) + "," + std::to_string(cell.y) +
            (player_->AtRest() ? ", at rest" : ", not at rest") +
            (player_->isBouncing ? ", bouncing" : "") +
-           (player_->InConversation() ? ", in a conversation" : "");
+           (player_->InConversation() ? ", in a conversation" : "") + ", around: " + Surroundings();
+}
+
+// What each neighbouring cell is to the walk, for a stuck line: "up free, right wall, ...".
+std::string AutoplayWalker::Surroundings() const {
+    static const char* const names[] = {"up", "right", "down", "left"};
+    std::string text;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2Int cell = Cell() + kDirections[i];
+        std::string what = !Open(cell) ? "wall" : Free(cell) ? "free" : "taken";
+        if (what == "taken") {
+            auto hit = Physics::Raycast(CentreOf(cell) + Vec3(0, 1, 0), Vec3::down(), 1.0f);
+            if (hit) what += " by " + hit->collider->gameObject()->name;
+        }
+        text += std::string(i ? ", " : "") + names[i] + " " + what;
+    }
+    return text;
 }
 
 std::optional<int> AutoplayWalker::StepsTo(Vec2Int goal) const {
@@ -182,6 +219,8 @@ Routine AutoplayWalker::ShootAt(MonsterController* target, Vec2Int direction) {
          shot < kShotsPerMonster && Alive() && monster && ::satchel::Alive(monster.get()); ++shot) {
         WeaponStats* weapon = player_->currentWeaponInstance.get();
         if (!weapon) co_return;
+        // One that stepped out of the line is not worth a bullet: the next look finds it.
+        if (ThreatAlong(direction) != monster.get()) co_return;
         if (weapon->currentAmmo <= 0) {
             // Nothing to load: the monster is left to the walk around it.
             if (!CarriesAmmoFor(*weapon)) co_return;
@@ -199,7 +238,7 @@ Routine AutoplayWalker::ShootAt(MonsterController* target, Vec2Int direction) {
             if (!Alive() || player_->currentWeaponInstance->currentAmmo <= 0) co_return;
         }
         co_await AutoplayHands::Press(Key::Space);
-        co_await Seconds(0.3f);
+        co_await Seconds(kShotInterval);
     }
 }
 
@@ -276,7 +315,8 @@ std::optional<std::vector<Vec2Int>> AutoplayWalker::WayTo(Vec2Int goal) const {
         }
         for (Vec2Int direction : kDirections) {
             Vec2Int next = cell + direction;
-            if (!Free(next) || cameFrom.contains({next.x, next.y})) continue;
+            if (!Free(next) || !Passable(cell, next) || cameFrom.contains({next.x, next.y}))
+                continue;
             cameFrom[{next.x, next.y}] = cell;
             open.push_back(next);
         }

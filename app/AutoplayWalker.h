@@ -1,6 +1,7 @@
 #pragma once
 // The bot's feet in a maze: finds ways between cells and walks them with the movement keys.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,11 +56,13 @@ public:
 
 private:
     Key StepKey(Vec2Int step) const;
+    std::string Surroundings() const;
     bool CarriesAmmoFor(const WeaponStats& weapon) const;
     Vec3 CentreOf(Vec2Int cell) const;
     bool Open(Vec2Int cell) const;
     bool Floored(Vec2Int cell) const;
     bool Free(Vec2Int cell) const;
+    bool Passable(Vec2Int from, Vec2Int to) const;
     std::optional<std::vector<Vec2Int>> WayTo(Vec2Int goal) const;
     GameObject* BlockerAlong(Vec2Int step) const;
     Routine GetPast(GameObject* blocker, Vec2Int step);
@@ -67,6 +70,8 @@ private:
     Routine ShootAt(MonsterController* target, Vec2Int direction);
 
     Ref<PlayerController> player_;
+    // The cells of the map's doors, each with its way through as a cell step.
+    std::map<std::pair<int, int>, Vec2Int> doorAxes_;
     Ref<UnifiedMazeGenerator> maze_;
     bool feelsCells_ = false;
 };

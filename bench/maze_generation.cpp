@@ -73,7 +73,7 @@ UnifiedMazeGenerator* NewGenerator(int size) {
     maze->floorTemplate = MazeLevelTemplates::Floor();
     maze->entranceTemplate = MazeLevelTemplates::Entrance();
     maze->exitTemplate = MazeLevelTemplates::Exit();
-    maze->chestSettings = {{MazeLevelTemplates::Chest(), 10.0f}};
+    maze->chestSettings = {{MazeLevelTemplates::Chest("RuinsChest"), 10.0f}};
     maze->itemSettings = {{MazeLevelTemplates::LooseItem(), 10.0f}};
     World::Get().WakePending();
     return maze;
@@ -143,9 +143,9 @@ void FirstFrame(benchmark::State& state) {
                     [](UnifiedMazeGenerator&) { World::Get().Step(1.0f / 60.0f); });
 }
 
-// A new level over the one standing, as a map regenerating does. A frame passes between
-// two (untimed), as in the game, so the level destroyed is freed at its end and the next
-// one is a started level, not one of many dead ones piling up.
+// A new level over the one standing, as a map regenerating does: the old one is torn down
+// and freed, then the new one built. A frame passes between two (untimed), as in the game,
+// so the level replaced next is a started one.
 void Regenerate(benchmark::State& state) {
     int size = static_cast<int>(state.range(0));
     UnifiedMazeGenerator* maze = NewGenerator(size);

@@ -30,13 +30,33 @@ MeshRenderer* Part(PrimitiveType type, const char* name, Transform* parent, Vec3
     return renderer;
 }
 
-void MinimapIcon(Transform* parent, Color color, float size,
-                 SurfaceTextures::MinimapSymbol symbol) {
+namespace {
+
+// One material per colour and symbol, shared by every icon that shows them: a level has
+// hundreds of chests.
+const std::shared_ptr<Material>& Badge(Color color, SurfaceTextures::MinimapSymbol symbol) {
+    struct Kept {
+        Color color;
+        SurfaceTextures::MinimapSymbol symbol;
+        std::shared_ptr<Material> material;
+    };
+    static std::vector<Kept> kept;
+    for (const Kept& badge : kept) {
+        if (badge.color == color && badge.symbol == symbol) return badge.material;
+    }
     auto badge = Shared(color, Shading::Unlit);
     if (symbol != SurfaceTextures::MinimapSymbol::Plain)
         badge->mainTexture = SurfaceTextures::MinimapBadge(symbol);
-    MeshRenderer* icon =
-        Part(PrimitiveType::Plane, "MinimapIcon", parent, {0, 2.5f, 0}, {size, 1, size}, badge);
+    kept.push_back({color, symbol, std::move(badge)});
+    return kept.back().material;
+}
+
+}  // namespace
+
+void MinimapIcon(Transform* parent, Color color, float size,
+                 SurfaceTextures::MinimapSymbol symbol) {
+    MeshRenderer* icon = Part(PrimitiveType::Plane, "MinimapIcon", parent, {0, 2.5f, 0},
+                              {size, 1, size}, Badge(color, symbol));
     icon->gameObject()->layer = MinimapLayer;
     // A chest turned to face its open side would turn its symbol with it.
     icon->gameObject()->AddComponent<MinimapIconBillboard>();

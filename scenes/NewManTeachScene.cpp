@@ -139,7 +139,7 @@ void BuildCell(char kind, Vec3 at, Transform* level, TeachingMap& map) {
 TeachingMap BuildMap() {
     TeachingMap map;
     // As a generated level does: each block in a cell of the physics' grid of its own.
-    Physics::FitGridToLevel(CellCentre(0, kRows - 1), 1.0f, std::size_t{kRows} * kColumns);
+    Physics::FitGridToLevel(CellCentre(0, kRows - 1), 1.0f, {kColumns, kRows});
     auto* level = GameObject::Create("TeachingLevel")->transform();
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column)

@@ -34,6 +34,7 @@ RoutineHandle RoutineScheduler::Launch(const Component* owner, std::shared_ptr<L
     Entry* raw = entry.get();
     entries_.push_back(std::move(entry));
     live_[raw->id] = raw;
+    byOwner_[owner].push_back(raw->id);
     RoutineHandle result{raw->id};
     Resume(*raw);
     return result;
@@ -62,16 +63,24 @@ RoutineScheduler::Entry* RoutineScheduler::AwaitedChild(const Entry& entry) cons
 }
 
 void RoutineScheduler::StopAllOf(const Component* owner) {
-    std::vector<Entry*> owned;
-    for (auto& [id, entry] : live_) {
-        if (entry->owner == owner) owned.push_back(entry);
-    }
-    for (Entry* entry : owned) Stop({entry->id});
+    // Asked for every component of a level torn down, most of which own no routine.
+    if (byOwner_.empty()) return;
+    auto found = byOwner_.find(owner);
+    if (found == byOwner_.end()) return;
+    // Newest first, as the world has always stopped them: a routine goes before the ones
+    // that were running when it started.
+    std::vector<std::uint64_t> owned = found->second;
+    for (auto id = owned.rbegin(); id != owned.rend(); ++id) Stop({*id});
 }
 
 void RoutineScheduler::Finish(Entry& entry) {
     if (!entry.handle) return;
     live_.erase(entry.id);
+    auto owned = byOwner_.find(entry.owner);
+    if (owned != byOwner_.end()) {
+        std::erase(owned->second, entry.id);
+        if (owned->second.empty()) byOwner_.erase(owned);
+    }
     entry.handle.destroy();
     entry.handle = {};
 }

@@ -60,6 +60,9 @@ private:
 
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<std::uint64_t, Entry*> live_;
+    // The live routines of each owner, oldest first: stopping a component's routines does
+    // not look at every routine.
+    std::unordered_map<const Component*, std::vector<std::uint64_t>> byOwner_;
     Entry* current_ = nullptr;
     std::uint64_t lastId_ = 0;
     int depth_ = 0;

@@ -16,12 +16,14 @@ std::uint64_t changeClock = 0;
 
 void Transform::Touch() {
     version_ = ++changeClock;
+    StampWorld(version_);
 }
 
-std::uint64_t Transform::worldVersion() const {
-    std::uint64_t newest = version_;
-    for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->version_);
-    return newest;
+void Transform::StampWorld(std::uint64_t stamp) {
+    // Pushed down at each change, so that the many readings per frame (renderers, colliders,
+    // icons) take one load instead of a walk up the parents.
+    worldVersion_ = stamp;
+    for (Transform* child : children_) child->StampWorld(stamp);
 }
 
 std::uint64_t Transform::latestVersion() {

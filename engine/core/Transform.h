@@ -81,7 +81,7 @@ public:
     std::uint64_t version() const { return version_; }
     /// Stamp of the latest change that moved this transform in the world (its own or an
     /// ancestor's); compare with an earlier reading to learn whether it moved.
-    std::uint64_t worldVersion() const;
+    std::uint64_t worldVersion() const { return worldVersion_; }
     /// Stamp of the latest change to any transform: while it stays the same, nothing moved.
     static std::uint64_t latestVersion();
 
@@ -96,6 +96,7 @@ private:
     friend class World;
     void DetachFromParent();
     bool RefusedAsStatic() const;
+    void StampWorld(std::uint64_t stamp);
 
     Vec3 localPosition_{};
     Quat localRotation_{};
@@ -103,6 +104,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t version_ = 0;
+    std::uint64_t worldVersion_ = 0;  // the newest version_ of this one and its ancestors
     bool static_ = false;
 };
 

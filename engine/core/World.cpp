@@ -140,7 +140,7 @@ void World::RunFrameHook(FrameHook hook, void (Component::*method)()) {
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (c->alive() && c->started_ && c->enabled_ && c->gameObject()->activeInHierarchy())
+        if (c && c->alive() && c->started_ && c->enabled_ && c->gameObject()->activeInHierarchy())
             (c->*method)();
     }
 }
@@ -244,6 +244,22 @@ void World::DestroyImmediate(Object* what) {
     }
 }
 
+void World::DestroyAndRelease(const std::vector<GameObject*>& objects) {
+    std::size_t firstDead = deadObjects_.size();
+    for (GameObject* object : objects) {
+        if (object && object->alive()) DestroyNow(object);
+    }
+    // A frame hook pass may be walking its list right now: the dead leave their places empty
+    // instead of shifting the list.
+    for (auto& list : hookLists_) {
+        for (Component*& c : list) {
+            if (c && !c->alive()) c = nullptr;
+        }
+    }
+    deadObjects_.erase(deadObjects_.begin() + static_cast<std::ptrdiff_t>(firstDead),
+                       deadObjects_.end());
+}
+
 void World::ProcessDestroyQueue() {
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
@@ -316,7 +332,8 @@ void World::Collect() {
     if (!needsCollect_) return;
     needsCollect_ = false;
     // The dead are still in memory here, so the hook lists can ask them.
-    for (auto& list : hookLists_) std::erase_if(list, [](Component* c) { return !c->alive(); });
+    for (auto& list : hookLists_)
+        std::erase_if(list, [](Component* c) { return !c || !c->alive(); });
     deadComponents_.clear();
     deadObjects_.clear();
     objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());

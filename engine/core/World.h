@@ -69,6 +69,10 @@ public:
     void Destroy(Object* what, float delaySeconds = 0.0f);
     /// Destroys now: OnDisable and OnDestroy run before this returns.
     void DestroyImmediate(Object* what);
+    /// Destroys the objects now and frees their memory at once rather than at the end of the
+    /// frame, so that a level torn down leaves its memory to the next one built in the same
+    /// frame. None of their code may be running: for a level destroyed by what built it.
+    void DestroyAndRelease(const std::vector<GameObject*>& objects);
     /// Moves a root object (and everything below it) to the persistent scene.
     void DontDestroyOnLoad(GameObject* object);
 

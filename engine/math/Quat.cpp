@@ -62,12 +62,6 @@ Quat Quat::normalized() const {
     return {x / length, y / length, z / length, w / length};
 }
 
-Vec3 Quat::operator*(Vec3 v) const {
-    Vec3 u{x, y, z};
-    Vec3 t = Vec3::Cross(u, v) * 2.0f;
-    return v + t * w + Vec3::Cross(u, t);
-}
-
 Quat Quat::SlerpUnclamped(Quat a, Quat b, float t) {
     float cosine = Dot(a, b);
     if (cosine < 0.0f) {

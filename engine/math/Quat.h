@@ -46,8 +46,12 @@ struct Quat {
         return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
                 w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
     }
-    /// The vector rotated by this rotation.
-    Vec3 operator*(Vec3 v) const;
+    /// The vector rotated by this rotation (inline: poses of thousands of blocks use it).
+    constexpr Vec3 operator*(Vec3 v) const {
+        Vec3 u{x, y, z};
+        Vec3 t = Vec3::Cross(u, v) * 2.0f;
+        return v + t * w + Vec3::Cross(u, t);
+    }
     constexpr bool operator==(const Quat&) const = default;
 };
 

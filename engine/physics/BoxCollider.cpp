@@ -1,7 +1,5 @@
 #include "engine/physics/BoxCollider.h"
 
-#include <cmath>
-
 namespace satchel {
 
 void BoxCollider::SetCenter(Vec3 value) {
@@ -14,10 +12,8 @@ void BoxCollider::SetSize(Vec3 value) {
     ShapeChanged();
 }
 
-OrientedBox BoxCollider::WorldBox(const WorldPose& pose) const {
-    Vec3 scaled = Vec3::Scale(size_, pose.scale);
-    Vec3 half{std::fabs(scaled.x) * 0.5f, std::fabs(scaled.y) * 0.5f, std::fabs(scaled.z) * 0.5f};
-    return OrientedBox::Posed(pose.localToWorld.MultiplyPoint3x4(center_), pose.rotation, half);
+OrientedBox BoxCollider::WorldBox(const WorldPose& pose, std::size_t /*index*/) const {
+    return pose.Place(center_, size_);
 }
 
 }  // namespace satchel

@@ -18,7 +18,7 @@ public:
     void SetSize(Vec3 value);
 
     using Collider::WorldBox;
-    OrientedBox WorldBox(const WorldPose& pose) const override;
+    OrientedBox WorldBox(const WorldPose& pose, std::size_t index) const override;
 
 private:
     Vec3 center_ = Vec3::zero();

@@ -29,8 +29,7 @@ std::span<const std::uint32_t> CellTable::Find(std::uint64_t key) const {
     if (slots_.empty()) return {};
     const Slot& slot = slots_[SlotOf(key)];
     if (slot.key != key) return {};
-    if (slot.spill != NoSpill) return spills_[slot.spill];
-    return {slot.ids.data(), slot.count};
+    return slot.bucket.View(spills_);
 }
 
 CellTable::Slot& CellTable::Claim(std::uint64_t key) {
@@ -44,17 +43,7 @@ CellTable::Slot& CellTable::Claim(std::uint64_t key) {
 }
 
 void CellTable::Add(std::uint64_t key, std::uint32_t id) {
-    Slot& slot = Claim(key);
-    if (slot.spill == NoSpill && slot.count < InlineIds) {
-        slot.ids[slot.count++] = id;
-        return;
-    }
-    if (slot.spill == NoSpill) {
-        slot.spill = NewSpill();
-        spills_[slot.spill].assign(slot.ids.begin(), slot.ids.end());
-    }
-    spills_[slot.spill].push_back(id);
-    ++slot.count;
+    Claim(key).bucket.Add(id, spills_);
 }
 
 void CellTable::Remove(std::uint64_t key, std::uint32_t id) {
@@ -62,18 +51,11 @@ void CellTable::Remove(std::uint64_t key, std::uint32_t id) {
     std::size_t index = SlotOf(key);
     Slot& slot = slots_[index];
     if (slot.key != key) return;
-    std::uint32_t* first = slot.spill == NoSpill ? slot.ids.data() : spills_[slot.spill].data();
-    std::uint32_t* last = first + slot.count;
-    std::uint32_t* found = std::find(first, last, id);
-    if (found == last) return;
-    *found = *(last - 1);
-    --slot.count;
-    if (slot.spill != NoSpill) spills_[slot.spill].pop_back();
-    if (slot.count == 0) Vacate(index);
+    slot.bucket.Remove(id, spills_);
+    if (slot.bucket.count == 0) Vacate(index);
 }
 
 void CellTable::Vacate(std::size_t index) {
-    if (slots_[index].spill != NoSpill) freeSpills_.push_back(slots_[index].spill);
     --used_;
     // Backward-shift deletion: pull later slots of the same probe run into the hole.
     std::size_t mask = slots_.size() - 1;
@@ -95,12 +77,6 @@ void CellTable::Grow() {
     Rehash(slots_.empty() ? FirstSize : slots_.size() * 2);
 }
 
-void CellTable::Reserve(std::size_t keys) {
-    std::size_t size = slots_.empty() ? FirstSize : slots_.size();
-    while (size < keys * 2) size *= 2;
-    if (size != slots_.size()) Rehash(size);
-}
-
 void CellTable::Rehash(std::size_t size) {
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(size, Slot{});
@@ -109,22 +85,10 @@ void CellTable::Rehash(std::size_t size) {
     }
 }
 
-std::uint32_t CellTable::NewSpill() {
-    if (!freeSpills_.empty()) {
-        std::uint32_t index = freeSpills_.back();
-        freeSpills_.pop_back();
-        spills_[index].clear();
-        return index;
-    }
-    spills_.emplace_back();
-    return static_cast<std::uint32_t>(spills_.size() - 1);
-}
-
 void CellTable::Clear() {
     slots_.clear();
     used_ = 0;
-    spills_.clear();
-    freeSpills_.clear();
+    spills_.Clear();
 }
 
 }  // namespace satchel

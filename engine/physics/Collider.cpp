@@ -11,7 +11,7 @@ void Collider::SetIsTrigger(bool value) {
 }
 
 OrientedBox Collider::WorldBox() const {
-    return WorldBox(WorldPose::Of(*transform()));
+    return WorldBox(WorldPose::Of(*transform()), 0);
 }
 
 void Collider::OnEnable() {
@@ -23,7 +23,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::ShapeChanged() {
-    if (proxy_ >= 0) PhysicsWorld::Get().Refresh(*this);
+    PhysicsWorld::Get().Refresh(*this);
 }
 
 }  // namespace satchel

@@ -1,6 +1,8 @@
 #pragma once
 // The shape a game object shows to ray casts and trigger volumes.
 
+#include <cstddef>
+
 #include "engine/core/Component.h"
 #include "engine/physics/OrientedBox.h"
 #include "engine/physics/WorldPose.h"
@@ -17,11 +19,13 @@ public:
     /// Makes this a trigger volume (true) or a solid shape (false).
     void SetIsTrigger(bool value);
 
-    /// The shape in world space, from the transform as it stands now.
+    /// How many boxes make the shape.
+    virtual std::size_t boxCount() const { return 1; }
+    /// The shape's first box in world space, from the transform as it stands now.
     OrientedBox WorldBox() const;
-    /// The shape in world space for its transform's pose (read once for all the colliders of
-    /// an object).
-    virtual OrientedBox WorldBox(const WorldPose& pose) const = 0;
+    /// A box of the shape in world space for its transform's pose (read once for all the
+    /// boxes of an object).
+    virtual OrientedBox WorldBox(const WorldPose& pose, std::size_t index) const = 0;
 
     void OnEnable() final;
     void OnDisable() final;
@@ -32,7 +36,8 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    int proxy_ = -1;  // slot in the physics world while registered
+    int proxy_ = -1;  // slot of the first box in the physics world while registered
+    bool registered_ = false;
     bool isTrigger_ = false;
 };
 

@@ -13,6 +13,10 @@ constexpr int CoordinateBits = 21;
 constexpr int CoordinateLimit = (1 << (CoordinateBits - 1)) - 1;
 // A shape covering more cells than this is tested by every query instead.
 constexpr long MaxCellsPerShape = 64;
+// The layers of a level's array, around the floor's cell: the floor's slabs lie on the
+// boundary below it, monsters stand in the one above.
+constexpr int LowestLevelLayer = -1;
+constexpr int HighestLevelLayer = 1;
 // Shapes are filed slightly shrunk, so that a face lying on a cell boundary does not file
 // the shape in the neighbouring cell as well.
 constexpr float BoundaryInset = 1e-4f;
@@ -63,10 +67,45 @@ std::uint64_t ColliderGrid::Key(const Cell& cell) {
     return key;
 }
 
+void ColliderGrid::FitLevel(Vec2Int cells) {
+    levelCells_.lo = {-1, LowestLevelLayer, -1};
+    levelCells_.hi = {cells.x, HighestLevelLayer, cells.y};
+    std::size_t count = 1;
+    for (int a = 0; a < 3; ++a)
+        count *= static_cast<std::size_t>(levelCells_.hi[a] - levelCells_.lo[a] + 1);
+    level_.assign(count, IdBucket{});
+    levelSpills_.Clear();
+}
+
+std::size_t ColliderGrid::LevelIndex(const Cell& cell) const {
+    if (level_.empty()) return NotInLevel;
+    std::size_t index = 0;
+    // x major, then z, then y.
+    for (int a : {0, 2, 1}) {
+        if (cell[a] < levelCells_.lo[a] || cell[a] > levelCells_.hi[a]) return NotInLevel;
+        auto size = static_cast<std::size_t>(levelCells_.hi[a] - levelCells_.lo[a] + 1);
+        index = index * size + static_cast<std::size_t>(cell[a] - levelCells_.lo[a]);
+    }
+    return index;
+}
+
+ColliderGrid::Bucket ColliderGrid::At(const Cell& cell) const {
+    std::size_t index = LevelIndex(cell);
+    if (index != NotInLevel) return level_[index].View(levelSpills_);
+    return cells_.Find(Key(cell));
+}
+
 void ColliderGrid::File(std::uint32_t id, const CellBox& box) {
     for (int x = box.lo[0]; x <= box.hi[0]; ++x) {
         for (int y = box.lo[1]; y <= box.hi[1]; ++y) {
-            for (int z = box.lo[2]; z <= box.hi[2]; ++z) cells_.Add(Key({x, y, z}), id);
+            for (int z = box.lo[2]; z <= box.hi[2]; ++z) {
+                std::size_t index = LevelIndex({x, y, z});
+                if (index != NotInLevel) {
+                    level_[index].Add(id, levelSpills_);
+                } else {
+                    cells_.Add(Key({x, y, z}), id);
+                }
+            }
         }
     }
     if (!hasCells_) {
@@ -83,7 +122,14 @@ void ColliderGrid::File(std::uint32_t id, const CellBox& box) {
 void ColliderGrid::Unfile(std::uint32_t id, const CellBox& box) {
     for (int x = box.lo[0]; x <= box.hi[0]; ++x) {
         for (int y = box.lo[1]; y <= box.hi[1]; ++y) {
-            for (int z = box.lo[2]; z <= box.hi[2]; ++z) cells_.Remove(Key({x, y, z}), id);
+            for (int z = box.lo[2]; z <= box.hi[2]; ++z) {
+                std::size_t index = LevelIndex({x, y, z});
+                if (index != NotInLevel) {
+                    level_[index].Remove(id, levelSpills_);
+                } else {
+                    cells_.Remove(Key({x, y, z}), id);
+                }
+            }
         }
     }
 }
@@ -118,6 +164,8 @@ ColliderGrid::Placement ColliderGrid::Move(std::uint32_t id, const Placement& ol
 
 void ColliderGrid::Clear() {
     cells_.Clear();
+    level_.clear();
+    levelSpills_.Clear();
     large_.clear();
     hasCells_ = false;
 }

@@ -9,16 +9,19 @@
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Vec2Int.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/CellTable.h"
+#include "engine/physics/IdBucket.h"
 
 namespace satchel {
 
 /// Collider ids filed in cubic cells. Cell k along an axis spans [(k - 0.5), (k + 0.5)) times
 /// the cell size from the grid's origin, so blocks one cell across standing on the centres of
 /// a level laid out with the same origin and cell size fill exactly one cell each.
-/// Cells are hashed, so the grid has no edges; shapes too big for cells go to a list of
-/// their own that every query tests.
+/// Cells are hashed, so the grid has no edges, but the cells of a level's block (FitLevel) sit
+/// in a flat array, found by their place instead of a hash; shapes too big for cells go to a
+/// list of their own that every query tests.
 class ColliderGrid {
 public:
     using Cell = std::array<int, 3>;
@@ -42,9 +45,10 @@ public:
     float cellSize() const { return cellSize_; }
     /// The centre of cell (0, 0, 0).
     Vec3 origin() const { return origin_; }
-    /// Makes room for this many filed cells at once, so that filing them does not regrow
-    /// the table on the way.
-    void Reserve(std::size_t cells) { cells_.Reserve(cells); }
+    /// Keeps the cells of a level in a flat array: `cells.x` along x and `cells.y` along z
+    /// from cell zero (and one more all round), in the layers from just below to just above
+    /// the floor's. Call while the grid is empty.
+    void FitLevel(Vec2Int cells);
 
     /// Files an id in the cells its bounds cover.
     Placement Insert(std::uint32_t id, const Bounds& bounds);
@@ -83,6 +87,11 @@ private:
     CellBox Cover(const Bounds& bounds) const;
     bool IsTooLarge(const CellBox& box) const;
     static std::uint64_t Key(const Cell& cell);
+    static constexpr std::size_t NotInLevel = ~std::size_t{0};
+    /// The cell's place in the level's array, or NotInLevel.
+    std::size_t LevelIndex(const Cell& cell) const;
+    /// The ids filed in the cell.
+    Bucket At(const Cell& cell) const;
     void File(std::uint32_t id, const CellBox& box);
     void Unfile(std::uint32_t id, const CellBox& box);
     Bounds OccupiedBounds() const;
@@ -92,6 +101,9 @@ private:
     float cellSize_;
     Vec3 origin_;
     CellTable cells_;
+    std::vector<IdBucket> level_;  // the level's cells, where FitLevel put them
+    IdBucket::Spills levelSpills_;
+    CellBox levelCells_;
     std::vector<std::uint32_t> large_;
     CellBox occupied_;  // every filed cell lies inside; valid once hasCells_
     bool hasCells_ = false;
@@ -108,7 +120,7 @@ void ColliderGrid::ForEachNear(const Bounds& bounds, Visit visit) const {
     for (int x = box.lo[0]; x <= box.hi[0]; ++x) {
         for (int y = box.lo[1]; y <= box.hi[1]; ++y) {
             for (int z = box.lo[2]; z <= box.hi[2]; ++z) {
-                for (std::uint32_t id : cells_.Find(Key({x, y, z}))) visit(id);
+                for (std::uint32_t id : At({x, y, z})) visit(id);
             }
         }
     }
@@ -120,7 +132,7 @@ void ColliderGrid::Traverse(Vec3 origin, Vec3 unitDirection, float maxDistance,
     Walk walk;
     if (!StartWalk(origin, unitDirection, maxDistance, walk)) return;
     do {
-        Bucket bucket = cells_.Find(Key(walk.cell));
+        Bucket bucket = At(walk.cell);
         if (!bucket.empty() && !visitCell(bucket, walk.exit())) return;
     } while (StepWalk(walk));
 }

@@ -23,8 +23,8 @@ std::optional<PhysicsWorld::RayQuery> MakeQuery(Vec3 origin, Vec3 direction, flo
 
 }  // namespace
 
-void Physics::FitGridToLevel(Vec3 cellZero, float cellSize, std::size_t colliders) {
-    PhysicsWorld::Get().FitGrid(cellZero, cellSize, colliders);
+void Physics::FitGridToLevel(Vec3 cellZero, float cellSize, Vec2Int cells) {
+    PhysicsWorld::Get().FitGrid(cellZero, cellSize, cells);
 }
 
 std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,

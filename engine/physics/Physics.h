@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Layers.h"
+#include "engine/math/Vec2Int.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -29,9 +30,9 @@ public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
     /// Lays the physics' grid over a level about to be built: the world centre of its cell
-    /// (0, 0), its cell size and how many colliders it will hold, so that each block fills
-    /// one grid cell and the grid is sized once for the level.
-    static void FitGridToLevel(Vec3 cellZero, float cellSize, std::size_t colliders);
+    /// (0, 0), its cell size and its number of cells along x and z, so that each block fills
+    /// one grid cell and the level's cells are kept in one array sized once for it.
+    static void FitGridToLevel(Vec3 cellZero, float cellSize, Vec2Int cells);
 
     /// The nearest hit along the ray within maxDistance, or nothing.
     static std::optional<RaycastHit> Raycast(

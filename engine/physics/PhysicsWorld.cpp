@@ -35,13 +35,12 @@ void PhysicsWorld::Clear() {
 
 // ---- registration ----
 
-void PhysicsWorld::FitGrid(Vec3 cellZero, float cellSize, std::size_t colliders) {
+void PhysicsWorld::FitGrid(Vec3 cellZero, float cellSize, Vec2Int cells) {
+    // About one collider a cell.
+    auto colliders = static_cast<std::size_t>(cells.x) * static_cast<std::size_t>(cells.y);
     proxies_.reserve(colliders);
-    movers_.reserve(colliders);
     ColliderGrid fitted(cellSize, cellZero);
-    // A block fills one cell and a floor's slab two layers of them; a level is about half
-    // floor, so half as many cells again as blocks.
-    fitted.Reserve(colliders + colliders / 2);
+    fitted.FitLevel(cells);
     for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
         if (proxies_[id].collider) proxies_[id].placement = fitted.Insert(id, proxies_[id].bounds);
     }
@@ -49,29 +48,46 @@ void PhysicsWorld::FitGrid(Vec3 cellZero, float cellSize, std::size_t colliders)
 }
 
 void PhysicsWorld::Add(Collider& collider) {
-    if (collider.proxy_ >= 0) return;
-    std::uint32_t id;
-    if (freeSlots_.empty()) {
-        id = static_cast<std::uint32_t>(proxies_.size());
-        proxies_.emplace_back();
-    } else {
-        id = freeSlots_.back();
-        freeSlots_.pop_back();
+    if (collider.registered_) return;
+    collider.registered_ = true;
+    Register(collider, nextSerial_++);
+}
+
+void PhysicsWorld::Register(Collider& collider, std::uint64_t serial) {
+    // One proxy per box, each linked to the next; the collider knows the first.
+    const Transform* transform = collider.transform();
+    std::uint64_t version = transform->worldVersion();
+    int next = -1;
+    for (std::size_t box = collider.boxCount(); box-- > 0;) {
+        std::uint32_t id = TakeSlot();
+        Proxy& proxy = proxies_[id];
+        proxy.collider = &collider;
+        proxy.object = collider.gameObject();
+        proxy.transform = transform;
+        proxy.serial = serial;
+        proxy.boxIndex = box;
+        proxy.next = next;
+        proxy.version = version;
+        proxy.box = collider.WorldBox(PoseOf(*transform, version), box);
+        proxy.bounds = proxy.box.bounds();
+        proxy.aligned = proxy.box.isAxisAligned();
+        proxy.placement = grid_.Insert(id, proxy.bounds);
+        SetTriggerFlag(id, collider.isTrigger());
+        if (!transform->isStatic()) AddMover(id);
+        next = static_cast<int>(id);
     }
-    Proxy& proxy = proxies_[id];
-    proxy = Proxy{};
-    proxy.collider = &collider;
-    proxy.object = collider.gameObject();
-    proxy.transform = collider.transform();
-    proxy.serial = nextSerial_++;
-    proxy.version = proxy.transform->worldVersion();
-    proxy.box = collider.WorldBox(PoseOf(*proxy.transform, proxy.version));
-    proxy.bounds = proxy.box.bounds();
-    proxy.aligned = proxy.box.isAxisAligned();
-    proxy.placement = grid_.Insert(id, proxy.bounds);
-    collider.proxy_ = static_cast<int>(id);
-    SetTriggerFlag(id, collider.isTrigger());
-    if (!proxy.transform->isStatic()) AddMover(id);
+    collider.proxy_ = next;
+}
+
+std::uint32_t PhysicsWorld::TakeSlot() {
+    if (freeSlots_.empty()) {
+        proxies_.emplace_back();
+        return static_cast<std::uint32_t>(proxies_.size() - 1);
+    }
+    std::uint32_t id = freeSlots_.back();
+    freeSlots_.pop_back();
+    proxies_[id] = Proxy{};
+    return id;
 }
 
 void PhysicsWorld::AddMover(std::uint32_t id) {
@@ -90,26 +106,48 @@ void PhysicsWorld::RemoveMover(std::uint32_t id) {
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    if (collider.proxy_ < 0) return;
-    auto id = static_cast<std::uint32_t>(collider.proxy_);
-    SetTriggerFlag(id, false);
-    RemoveMover(id);
-    grid_.Remove(id, proxies_[id].placement);
-    proxies_[id] = Proxy{};
-    freeSlots_.push_back(id);
+    collider.registered_ = false;
+    Unregister(collider);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    for (int at = collider.proxy_; at >= 0;) {
+        auto id = static_cast<std::uint32_t>(at);
+        at = proxies_[id].next;
+        SetTriggerFlag(id, false);
+        RemoveMover(id);
+        grid_.Remove(id, proxies_[id].placement);
+        proxies_[id].collider = nullptr;
+        freeSlots_.push_back(id);
+    }
     collider.proxy_ = -1;
 }
 
 void PhysicsWorld::Refresh(Collider& collider) {
-    if (collider.proxy_ < 0) return;
-    auto id = static_cast<std::uint32_t>(collider.proxy_);
-    Reshape(id, collider.transform()->worldVersion());
-    SetTriggerFlag(id, collider.isTrigger());
+    if (!collider.registered_) return;
+    std::size_t boxes = 0;
+    for (int at = collider.proxy_; at >= 0; at = proxies_[static_cast<std::uint32_t>(at)].next)
+        ++boxes;
+    if (boxes != collider.boxCount()) {
+        // Boxes came or went: filed again, as the same collider for the trigger pairs.
+        std::uint64_t serial = boxes > 0
+                                   ? proxies_[static_cast<std::uint32_t>(collider.proxy_)].serial
+                                   : nextSerial_++;
+        Unregister(collider);
+        Register(collider, serial);
+        return;
+    }
+    std::uint64_t version = collider.transform()->worldVersion();
+    for (int at = collider.proxy_; at >= 0; at = proxies_[static_cast<std::uint32_t>(at)].next) {
+        auto id = static_cast<std::uint32_t>(at);
+        Reshape(id, version);
+        SetTriggerFlag(id, collider.isTrigger());
+    }
 }
 
 void PhysicsWorld::Reshape(std::uint32_t id, std::uint64_t version) {
     Proxy& proxy = proxies_[id];
-    proxy.box = proxy.collider->WorldBox(PoseOf(*proxy.transform, version));
+    proxy.box = proxy.collider->WorldBox(PoseOf(*proxy.transform, version), proxy.boxIndex);
     proxy.bounds = proxy.box.bounds();
     proxy.aligned = proxy.box.isAxisAligned();
     proxy.version = version;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Vec2Int.h"
 #include "engine/math/Vec3.h"
 #include "engine/physics/ColliderGrid.h"
 #include "engine/physics/OrientedBox.h"
@@ -21,10 +22,10 @@ class GameObject;
 class Transform;
 
 /// The one physics world of the process. Colliders register while enabled on active
-/// objects; a query first refreshes the shapes of those whose transform moved since the last
-/// look (Transform::worldVersion), and re-files them in the grid when their cells changed.
-/// Only colliders that may move are looked at: one on a static transform is filed once
-/// where it stands and then left alone.
+/// objects, each of their boxes a proxy of its own; a query first refreshes the shapes of those
+/// whose transform moved since the last look (Transform::worldVersion), and re-files them in the
+/// grid when their cells changed. Only colliders that may move are looked at: one on a static
+/// transform is filed once where it stands and then left alone.
 class PhysicsWorld {
 public:
     /// A ray cast as the world runs it: unit direction, positive length.
@@ -39,9 +40,9 @@ public:
     /// The world, created (and hooked into the frame) on first use.
     static PhysicsWorld& Get();
 
-    /// Lays the grid over a level's cells (the centre of cell zero and the cell size) and
-    /// makes room for this many colliders, before the level is built.
-    void FitGrid(Vec3 cellZero, float cellSize, std::size_t colliders);
+    /// Lays the grid over a level's cells (the centre of cell zero, the cell size and the
+    /// number of cells along x and z), before the level is built.
+    void FitGrid(Vec3 cellZero, float cellSize, Vec2Int cells);
 
     /// Engine use: called by Collider when it is switched on, off or changes shape.
     void Add(Collider& collider);
@@ -50,7 +51,7 @@ public:
 
     /// The nearest hit of the ray, or nothing.
     std::optional<RaycastHit> Raycast(const RayQuery& query);
-    /// Every hit of the ray, one per collider.
+    /// Every hit of the ray, one per box.
     std::vector<RaycastHit> RaycastAll(const RayQuery& query);
     /// Finds the colliders overlapping trigger volumes and raises OnTriggerEnter for the
     /// pairs that were apart in the step before (run in each fixed step).
@@ -70,13 +71,18 @@ private:
         const Transform* transform = nullptr;  // to spare lookups on the hot paths
         ColliderGrid::Placement placement;
         std::uint64_t version = 0;  // the transform's worldVersion when box was computed
-        std::uint64_t serial = 0;   // unique per registration
+        std::uint64_t serial = 0;   // unique per registration, shared by a collider's boxes
+        std::size_t boxIndex = 0;   // which of the collider's boxes
+        int next = -1;              // the proxy of the collider's next box, -1 after the last
         int mover = -1;             // index in movers_, -1 for a static collider
     };
 
     PhysicsWorld();
     void Clear();
     void Sync();
+    void Register(Collider& collider, std::uint64_t serial);
+    void Unregister(Collider& collider);
+    std::uint32_t TakeSlot();
     void Reshape(std::uint32_t id, std::uint64_t version);
     /// The transform's pose at this worldVersion, kept from the last call when it is the same.
     const WorldPose& PoseOf(const Transform& transform, std::uint64_t version);

@@ -1,11 +1,19 @@
 #include "engine/physics/WorldPose.h"
 
+#include <cmath>
+
 #include "engine/core/Transform.h"
 
 namespace satchel {
 
 WorldPose WorldPose::Of(const Transform& transform) {
     return {transform.localToWorldMatrix(), transform.rotation(), transform.lossyScale()};
+}
+
+OrientedBox WorldPose::Place(Vec3 center, Vec3 size) const {
+    Vec3 scaled = Vec3::Scale(size, scale);
+    Vec3 half{std::fabs(scaled.x) * 0.5f, std::fabs(scaled.y) * 0.5f, std::fabs(scaled.z) * 0.5f};
+    return OrientedBox::Posed(localToWorld.MultiplyPoint3x4(center), rotation, half);
 }
 
 }  // namespace satchel

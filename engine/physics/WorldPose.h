@@ -4,6 +4,7 @@
 #include "engine/math/Mat4.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
+#include "engine/physics/OrientedBox.h"
 
 namespace satchel {
 
@@ -18,6 +19,8 @@ struct WorldPose {
 
     /// The pose of the transform as it stands now.
     static WorldPose Of(const Transform& transform);
+    /// A box of this centre and size in the transform's space, in world space.
+    OrientedBox Place(Vec3 center, Vec3 size) const;
 };
 
 }  // namespace satchel

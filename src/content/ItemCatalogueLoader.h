@@ -32,7 +32,7 @@ public:
     /// grid arithmetic stays far from overflowing.
     static constexpr std::int32_t kMaxItemSide = 10;
     /// Largest sale value, so that a full safe box still sums within 32 bits.
-    static constexpr std::int32_t kMaxValue = 1'000'000;
+    static constexpr std::int32_t kMaxValue = 5'000'000;
     /// Largest magazine of a firearm.
     static constexpr std::int32_t kMaxMagazine = 1000;
     /// Largest damage of one hit.

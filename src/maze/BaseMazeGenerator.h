@@ -27,6 +27,11 @@ public:
     /// The shortest path from a cell to the exit, both ends included; none when unreachable.
     virtual std::optional<std::vector<Vec2Int>> FindPathFromPosition(
         Vec2Int startGridPos) const = 0;
+
+protected:
+    /// Destroys the level built under this object and frees it at once, so that the next
+    /// level reuses its memory.
+    void ReleaseLevel();
 };
 
 }  // namespace satchel

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MultiBoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace satchel {
@@ -106,15 +107,32 @@ void LevelBlocks::ReadParts(const GameObject& prototype) {
     }
 }
 
+LevelBlocks::Part LevelBlocks::PartOf(const Mesh& mesh, std::shared_ptr<Material> material) const {
+    std::array<FaceGroup, kSides + 1> faces = FacesOf(mesh);
+    Part part{std::move(material), {}};
+    for (std::size_t open = 0; open < part.shapes.size(); ++open) {
+        FaceGroup& shape = part.shapes[open];
+        for (std::size_t side = 0; side <= kSides; ++side) {
+            if (side < kSides && (open & (1u << side)) == 0) continue;
+            auto base = static_cast<std::uint32_t>(shape.vertices.size());
+            shape.vertices.insert(shape.vertices.end(), faces[side].vertices.begin(),
+                                  faces[side].vertices.end());
+            for (std::uint32_t i : faces[side].indices) shape.indices.push_back(base + i);
+        }
+    }
+    return part;
+}
+
 // The part's triangles sorted by the side they face, each group with its own vertices, scaled
 // as the level scales the block.
-LevelBlocks::Part LevelBlocks::PartOf(const Mesh& mesh, std::shared_ptr<Material> material) const {
-    Part part{std::move(material), {}};
+std::array<LevelBlocks::FaceGroup, LevelBlocks::kSides + 1> LevelBlocks::FacesOf(
+    const Mesh& mesh) const {
+    std::array<FaceGroup, kSides + 1> faces;
     bool isBox = IsBox(mesh);
     const auto& indices = mesh.indices();
     std::vector<std::uint32_t> remap;
     for (int side = 0; side <= kSides; ++side) {
-        FaceGroup& group = part.faces[static_cast<size_t>(side)];
+        FaceGroup& group = faces[static_cast<size_t>(side)];
         remap.assign(mesh.vertices().size(), ~0u);
         for (size_t t = 0; t + 2 < indices.size(); t += 3) {
             if (SideOf(mesh, &indices[t], isBox) != side) continue;
@@ -134,7 +152,7 @@ LevelBlocks::Part LevelBlocks::PartOf(const Mesh& mesh, std::shared_ptr<Material
             }
         }
     }
-    return part;
+    return faces;
 }
 
 // The side a triangle faces when it lies on that side of a box the block's width across,
@@ -208,36 +226,28 @@ void LevelBlocks::Build() {
 void LevelBlocks::Reserve(Chunk& chunk, std::size_t blocks) const {
     chunk.parts.resize(parts_.size());
     for (size_t p = 0; p < parts_.size(); ++p) {
-        std::size_t vertices = 0;
-        std::size_t indices = 0;
-        for (const FaceGroup& faces : parts_[p].faces) {
-            vertices += faces.vertices.size();
-            indices += faces.indices.size();
-        }
-        chunk.parts[p].vertices.reserve(vertices * blocks);
-        chunk.parts[p].indices.reserve(indices * blocks);
+        // Every side open: the most a block draws.
+        const FaceGroup& whole = parts_[p].shapes.back();
+        chunk.parts[p].vertices.reserve(whole.vertices.size() * blocks);
+        chunk.parts[p].indices.reserve(whole.indices.size() * blocks);
     }
     chunk.boxes.reserve(boxes_.size() * blocks);
 }
 
 void LevelBlocks::AddToChunk(Chunk& chunk, Vec2Int cell, Vec3 offset) const {
-    std::array<bool, kSides + 1> drawn{};
-    for (int side = 0; side < kSides; ++side)
-        drawn[static_cast<size_t>(side)] =
-            !Occupied(cell + kSideSteps[static_cast<size_t>(side)].cell);
-    drawn[kSides] = true;
+    std::size_t open = 0;
+    for (std::size_t side = 0; side < kSides; ++side) {
+        if (!Occupied(cell + kSideSteps[side].cell)) open |= 1u << side;
+    }
     for (size_t p = 0; p < parts_.size(); ++p) {
         FaceGroup& merged = chunk.parts[p];
-        for (size_t side = 0; side <= kSides; ++side) {
-            if (!drawn[side]) continue;
-            const FaceGroup& faces = parts_[p].faces[side];
-            auto base = static_cast<std::uint32_t>(merged.vertices.size());
-            for (Mesh::Vertex v : faces.vertices) {
-                v.position += offset;
-                merged.vertices.push_back(v);
-            }
-            for (std::uint32_t i : faces.indices) merged.indices.push_back(base + i);
-        }
+        const FaceGroup& shape = parts_[p].shapes[open];
+        // Written once each, in place: copying first and moving after reads back what was
+        // just written.
+        auto base = static_cast<std::uint32_t>(merged.vertices.size());
+        for (const Mesh::Vertex& v : shape.vertices)
+            merged.vertices.push_back({v.position + offset, v.normal, v.uv});
+        for (std::uint32_t i : shape.indices) merged.indices.push_back(base + i);
     }
     for (const Box& box : boxes_)
         chunk.boxes.push_back({box.center + offset, box.size, box.isTrigger});
@@ -258,11 +268,16 @@ void LevelBlocks::BuildChunk(Chunk& chunk) const {
             std::make_shared<const Mesh>(std::move(part.vertices), std::move(part.indices));
         renderer->SetSharedMaterial(parts_[p].material);
     }
-    for (const Box& box : chunk.boxes) {
-        auto* collider = object->AddComponent<BoxCollider>();
-        collider->SetCenter(box.center);
-        collider->SetSize(box.size);
-        if (box.isTrigger) collider->SetIsTrigger(true);
+    // One collider for the solid boxes and one for the triggers, a box per block.
+    for (bool triggers : {false, true}) {
+        std::vector<MultiBoxCollider::Box> boxes;
+        for (const Box& box : chunk.boxes) {
+            if (box.isTrigger == triggers) boxes.push_back({box.center, box.size});
+        }
+        if (boxes.empty()) continue;
+        auto* collider = object->AddComponent<MultiBoxCollider>();
+        collider->SetBoxes(std::move(boxes));
+        collider->SetIsTrigger(triggers);
     }
     // Before the colliders wake, so the physics files them once as static.
     object->transform()->MarkStatic();

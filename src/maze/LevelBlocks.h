@@ -20,9 +20,10 @@ class Transform;
 /// Lays copies of one block on the cells of a level, static and unturned. A block that is
 /// nothing but meshes and boxes on one object is not built once per cell: the cells fall into
 /// square chunks, and each chunk is one object that draws every part of the block merged into
-/// one mesh, leaving out the side faces a neighbouring block covers, and carries one box per
-/// block (a ray meets as many boxes as it met blocks). Any other block, or a parent that is
-/// turned or scaled, is instantiated once per cell as before. Cells step along world x and z.
+/// one mesh, leaving out the side faces a neighbouring block covers, and carries the block's
+/// boxes for every block in one collider (a ray meets as many boxes as it met blocks). Any other
+/// block, or a parent that is turned or scaled, is instantiated once per cell as before. Cells step
+/// along world x and z.
 class LevelBlocks {
 public:
     /// The cells a chunk spans along each side.
@@ -47,9 +48,11 @@ private:
         std::vector<Mesh::Vertex> vertices;
         std::vector<std::uint32_t> indices;
     };
+    // A part as drawn for each set of sides left open (a bit per side): what the blocks next
+    // to it leave to be seen, ready to copy in one go.
     struct Part {
         std::shared_ptr<Material> material;
-        std::array<FaceGroup, kSides + 1> faces;
+        std::array<FaceGroup, 1u << kSides> shapes;
     };
     struct Box {
         Vec3 center;
@@ -68,6 +71,7 @@ private:
     bool CanMerge(const GameObject& prototype) const;
     void ReadParts(const GameObject& prototype);
     Part PartOf(const Mesh& mesh, std::shared_ptr<Material> material) const;
+    std::array<FaceGroup, kSides + 1> FacesOf(const Mesh& mesh) const;
     int SideOf(const Mesh& mesh, const std::uint32_t* triangle, bool isBox) const;
     bool Occupied(Vec2Int cell) const;
     void PlaceOne(Vec3 position);

@@ -11,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "src/maze/GridPathSearch.h"
+#include "src/maze/LevelBlocks.h"
 #include "src/maze/LevelPopulator.h"
 
 namespace satchel {
@@ -50,17 +51,13 @@ void RoomAndCorridorGenerator::ClearOldMaze() {
         if (monster) Destroy(monster->gameObject());
     }
     activeMonsters.clear();
-    // Last child first: each removal then leaves the sibling list without shifting it.
-    Transform* self = transform();
-    while (self->childCount() > 0)
-        DestroyImmediate(self->GetChild(self->childCount() - 1)->gameObject());
+    ReleaseLevel();
 }
 
 void RoomAndCorridorGenerator::InitializeGrid() {
     mazeGrid = Grid2D<CellType>(width + 2, height + 2, CellType::Wall);
-    // About one block per cell; laid before the first piece of the level (a door) is placed.
-    auto cells = static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2);
-    Physics::FitGridToLevel(GridToWorldPosition({0, 0}), cellSize, cells);
+    // Laid before the first piece of the level (a door) is placed.
+    Physics::FitGridToLevel(GridToWorldPosition({0, 0}), cellSize, {width + 2, height + 2});
 }
 
 bool RoomAndCorridorGenerator::IsInsideInterior(Vec2Int p) const {
@@ -312,29 +309,27 @@ std::optional<std::vector<Vec2Int>> RoomAndCorridorGenerator::FindPathFromPositi
 
 void RoomAndCorridorGenerator::RenderMaze() {
     Transform* self = transform();
+    Vec2Int gridSize{width + 2, height + 2};
+    // The templates keep their own scale.
+    LevelBlocks walls(wallTemplate, self, std::nullopt, gridSize, cellSize);
+    LevelBlocks floors(floorTemplate, self, std::nullopt, gridSize, cellSize);
     for (int x = 0; x <= width + 1; ++x) {
         for (int y = 0; y <= height + 1; ++y) {
             CellType cell = mazeGrid.At(x, y);
             Vec3 p = GridToWorldPosition({x, y});
             if (cell == CellType::Wall) {
-                if (wallTemplate)
-                    Instantiate(wallTemplate, p, Quat::identity(), self)->transform()->MarkStatic();
+                if (wallTemplate) walls.Place({x, y}, p);
                 continue;
             }
-            PlaceFloor(p);
+            if (floorTemplate) floors.Place({x, y}, p + Vec3{0, -0.5f, 0});
             if (cell == CellType::Entrance && entranceTemplate)
                 Instantiate(entranceTemplate, p, Quat::identity(), self);
             if (cell == CellType::Exit && exitTemplate)
                 Instantiate(exitTemplate, p, Quat::identity(), self);
         }
     }
-}
-
-void RoomAndCorridorGenerator::PlaceFloor(Vec3 cellCentre) {
-    if (!floorTemplate) return;
-    Instantiate(floorTemplate, cellCentre + Vec3{0, -0.5f, 0}, Quat::identity(), transform())
-        ->transform()
-        ->MarkStatic();
+    walls.Build();
+    floors.Build();
 }
 
 // ---- population ----

@@ -117,7 +117,6 @@ private:
     void PlaceEntranceAndExit();
     void FindAllFloorTiles();
     void RenderMaze();
-    void PlaceFloor(Vec3 cellCentre);
     void PlaceItems(const LevelPopulator& populator);
     void FindAndPlaceChests(const LevelPopulator& populator);
     bool OpensOutOf(const RoomRect& room, Vec2Int cell) const;

@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MultiBoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "src/maze/GridPathSearch.h"
 #include "src/maze/LevelBlocks.h"
@@ -57,10 +57,7 @@ void UnifiedMazeGenerator::GenerateMaze() {
 }
 
 void UnifiedMazeGenerator::ClearOldMaze() {
-    // Last child first: each removal then leaves the sibling list without shifting it.
-    Transform* self = transform();
-    while (self->childCount() > 0)
-        DestroyImmediate(self->GetChild(self->childCount() - 1)->gameObject());
+    ReleaseLevel();
 }
 
 void UnifiedMazeGenerator::InitializeGrid() {
@@ -177,11 +174,10 @@ Vec3 UnifiedMazeGenerator::GetPlayerSpawnPosition() const {
 // ---- building the level ----
 
 void UnifiedMazeGenerator::RenderMaze() {
-    // About one block per cell; the grid of the physics is laid over the maze's cells.
-    auto cells = static_cast<std::size_t>(width + 2) * static_cast<std::size_t>(height + 2);
-    Physics::FitGridToLevel(CellZeroPosition(), cellSize, cells);
-    Transform* self = transform();
+    // The grid of the physics is laid over the maze's cells.
     Vec2Int gridSize{width + 2, height + 2};
+    Physics::FitGridToLevel(CellZeroPosition(), cellSize, gridSize);
+    Transform* self = transform();
     LevelBlocks walls(wallTemplate, self, Vec3{cellSize, cellSize, cellSize}, gridSize, cellSize);
     // Floor tiles are drawn ten units across: a tenth of that fills a cell.
     LevelBlocks floors(floorTemplate, self, Vec3{cellSize * 0.1f, 0.1f, cellSize * 0.1f}, gridSize,
@@ -206,31 +202,32 @@ void UnifiedMazeGenerator::RenderMaze() {
     LayFloorColliders();
 }
 
-// One collider per run of open cells along a column instead of one per cell: the same shape
-// for every ray (a slab 0.1 thick centred half a cell below the floor's cells), far fewer
-// colliders to build, file and tear down.
+// One box per run of open cells along a column instead of one per cell: the same shape for
+// every ray (a slab 0.1 thick centred half a cell below the floor's cells), far fewer boxes
+// to build, file and tear down, all in one collider.
 void UnifiedMazeGenerator::LayFloorColliders() {
     if (!floorTemplate) return;
-    Template runs("FloorColliders", [this](Transform* parent) {
-        GameObject* floor = GameObject::Create("FloorColliders", parent);
-        for (int x = 0; x <= width + 1; ++x) {
-            for (int y = 0; y <= height + 1;) {
-                if (mazeGrid.At(x, y) == CellType::Wall) {
-                    ++y;
-                    continue;
-                }
-                int first = y;
-                while (y <= height + 1 && mazeGrid.At(x, y) != CellType::Wall) ++y;
-                Vec3 from = GridToWorldPosition({x, first});
-                Vec3 to = GridToWorldPosition({x, y - 1});
-                auto* run = floor->AddComponent<BoxCollider>();
-                run->SetCenter((from + to) * 0.5f + Vec3{0, -0.5f, 0});
-                run->SetSize({cellSize, 0.1f, cellSize * static_cast<float>(y - first)});
+    std::vector<MultiBoxCollider::Box> runs;
+    for (int x = 0; x <= width + 1; ++x) {
+        for (int y = 0; y <= height + 1;) {
+            if (mazeGrid.At(x, y) == CellType::Wall) {
+                ++y;
+                continue;
             }
+            int first = y;
+            while (y <= height + 1 && mazeGrid.At(x, y) != CellType::Wall) ++y;
+            Vec3 from = GridToWorldPosition({x, first});
+            Vec3 to = GridToWorldPosition({x, y - 1});
+            runs.push_back({(from + to) * 0.5f + Vec3{0, -0.5f, 0},
+                            {cellSize, 0.1f, cellSize * static_cast<float>(y - first)}});
         }
-        return floor;
-    });
-    Instantiate(runs, Vec3::zero(), Quat::identity(), transform())->transform()->MarkStatic();
+    }
+    GameObject* floor = GameObject::Create("FloorColliders", transform());
+    floor->transform()->SetPositionAndRotation(Vec3::zero(), Quat::identity());
+    // Before the collider wakes, so the physics files it once as static.
+    floor->transform()->MarkStatic();
+    floor->AddComponent<MultiBoxCollider>()->SetBoxes(std::move(runs));
+    World::Get().WakePending();
 }
 
 // The ends keep their template's own rotation and scale: a gate may face into the maze.

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "src/props/MinimapIconTurner.h"
 
 namespace satchel {
 
@@ -24,42 +25,37 @@ GameObject* FindMinimapCamera() {
     return found.get();
 }
 
-// The camera's rotation, read again only once some transform changed or an object came or
-// went since: the icons after the first in a frame's LateUpdate mostly find nothing moved.
-Quat CameraRotation(const Transform& camera) {
-    static const Transform* readFrom = nullptr;
-    static std::uint64_t readAt = 0;
-    static std::uint64_t readInEpoch = 0;
-    static Quat rotation;
-    std::uint64_t epoch = World::Get().lookupEpoch();
-    if (&camera != readFrom || Transform::latestVersion() != readAt || epoch != readInEpoch) {
-        rotation = camera.rotation();
-        readFrom = &camera;
-        readAt = Transform::latestVersion();
-        readInEpoch = epoch;
-    }
-    return rotation;
-}
-
 }  // namespace
 
 void MinimapIconBillboard::Start() {
     // Also while the minimap is switched off (at home): it may be switched on again.
-    if (GameObject* camera = FindMinimapCamera())
-        minimapCameraTransform = camera->transform();
-    else
+    GameObject* camera = FindMinimapCamera();
+    if (!camera) {
         Log::Error("MinimapIconBillboard: 找不到名为 'MiniMapCamera' 的摄像机!");
+        return;
+    }
+    minimapCameraTransform = camera->transform();
+    TurnTo(camera->transform()->rotation());
+    turner_ = MinimapIconTurner::On(*camera);
+    if (isActiveAndEnabled()) turner_->Register(this);
 }
 
-void MinimapIconBillboard::LateUpdate() {
-    if (!minimapCameraTransform) return;
-    Quat camera = CameraRotation(*minimapCameraTransform);
-    if (turnedAt_ != 0 && transform()->worldVersion() == turnedAt_ && camera == cameraRotation_)
-        return;
+void MinimapIconBillboard::OnEnable() {
+    if (turner_) turner_->Register(this);
+}
+
+void MinimapIconBillboard::OnDisable() {
+    if (turner_) turner_->Unregister(this);
+}
+
+void MinimapIconBillboard::TurnTo(Quat camera) {
     Vec3 own = transform()->eulerAngles();
     transform()->SetEulerAngles({own.x, camera.eulerAngles().y, own.z});
     turnedAt_ = transform()->worldVersion();
-    cameraRotation_ = camera;
+}
+
+bool MinimapIconBillboard::MovedSinceTurned() const {
+    return transform()->worldVersion() != turnedAt_;
 }
 
 }  // namespace satchel

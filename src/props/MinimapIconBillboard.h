@@ -6,11 +6,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RegisteredSet.h"
 
 namespace satchel {
 
-/// Finds the minimap camera before the first frame; after every frame's updates takes its
-/// heading while keeping its own tilt and roll. Without the camera it logs once and rests.
+class MinimapIconTurner;
+
+/// Finds the minimap camera before the first frame and takes its heading while keeping its
+/// own tilt and roll; from then on the camera's `MinimapIconTurner` turns it again whenever
+/// it or the camera turned. Without the camera it logs once and rests.
 class MinimapIconBillboard : public Component {
 public:
     /// The name of the minimap camera's object.
@@ -20,13 +24,23 @@ public:
     Ref<Transform> minimapCameraTransform;
 
     void Start() override;
-    void LateUpdate() override;
+    /// Joins the camera's turner again (once Start found it).
+    void OnEnable() override;
+    /// Leaves it.
+    void OnDisable() override;
+
+    /// Takes the heading of this camera rotation.
+    void TurnTo(Quat camera);
+    /// Whether the icon moved in the world since it last turned.
+    bool MovedSinceTurned() const;
+    /// Its place among its turner's icons.
+    RegisteredSlot& registeredSlot() { return registeredSlot_; }
 
 private:
-    // The icon's world stamp and the camera's rotation after the last turn: while the icon
-    // did not move and the camera did not turn, the icon already has the camera's heading.
+    Ref<MinimapIconTurner> turner_;
+    RegisteredSlot registeredSlot_;
+    // The icon's world stamp after its last turn.
     std::uint64_t turnedAt_ = 0;
-    Quat cameraRotation_;
 };
 
 }  // namespace satchel

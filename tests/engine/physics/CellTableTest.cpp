@@ -31,18 +31,6 @@ TEST(CellTableTest, ManyIdsInOneCellSpillOverAndComeBackOut) {
     EXPECT_TRUE(table.Find(6).empty());
 }
 
-TEST(CellTableTest, ReservingRoomKeepsWhatIsFiledAndRoomForMore) {
-    CellTable table;
-    for (std::uint64_t key = 1; key <= 40; ++key)
-        table.Add(key << 21, static_cast<std::uint32_t>(key));
-    table.Reserve(5000);
-    table.Reserve(10);  // never shrinks
-    for (std::uint64_t key = 41; key <= 5000; ++key)
-        table.Add(key << 21, static_cast<std::uint32_t>(key));
-    for (std::uint64_t key = 1; key <= 5000; ++key)
-        ASSERT_EQ(Sorted(table.Find(key << 21)), Ids{static_cast<std::uint32_t>(key)}) << key;
-}
-
 TEST(CellTableTest, AgreesWithAPlainMapThroughGrowthAndRemovals) {
     CellTable table;
     std::map<std::uint64_t, Ids> expected;

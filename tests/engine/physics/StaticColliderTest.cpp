@@ -103,7 +103,7 @@ TEST_F(StaticColliderTest, FittingTheGridToALevelKeepsEveryRayResult) {
         return seen;
     };
     std::vector<std::string> before = sweep();
-    Physics::FitGridToLevel({0.5f, 0, 0.5f}, 1.0f, 64);
+    Physics::FitGridToLevel({0.5f, 0, 0.5f}, 1.0f, {8, 8});
     EXPECT_EQ(sweep(), before);
 }
 

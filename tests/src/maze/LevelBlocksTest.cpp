@@ -3,6 +3,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MultiBoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -67,7 +68,9 @@ TEST_F(LevelBlocksTest, MeshesAndBoxesAreDrawnByOneStaticObjectPerChunkWithABoxP
         EXPECT_TRUE(chunk->transform()->isStatic());
         EXPECT_EQ(chunk->GetComponents<MeshRenderer>().size(), 1u);
     }
-    EXPECT_EQ(Children()[0]->GetComponents<BoxCollider>().size(), 3u);
+    auto* boxes = Children()[0]->GetComponent<MultiBoxCollider>();
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_EQ(boxes->boxes().size(), 3u);
     // A shot along the row meets each block of it, as it met each block's own object.
     auto hits = Physics::RaycastAll({-2, 0, 1}, Vec3::right(), 20.0f);
     EXPECT_EQ(hits.size(), 4u);
@@ -93,7 +96,7 @@ TEST_F(LevelBlocksTest, MergedBlockStandsWhereTheTemplatesOwnObjectWould) {
     Bounds merged = Children()[0]->GetComponent<MeshRenderer>()->worldBounds();
     ExpectNear(merged.min, expected.min);
     ExpectNear(merged.max, expected.max);
-    OrientedBox box = Children()[0]->GetComponent<BoxCollider>()->WorldBox();
+    OrientedBox box = Children()[0]->GetComponent<MultiBoxCollider>()->WorldBox();
     OrientedBox own = alone->GetComponent<BoxCollider>()->WorldBox();
     ExpectNear(box.center, own.center);
     ExpectNear(box.halfExtents, own.halfExtents);

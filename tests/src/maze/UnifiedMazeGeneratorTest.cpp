@@ -1,6 +1,6 @@
 
 #include "engine/core/Log.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MultiBoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -162,9 +162,10 @@ TEST_F(UnifiedMazeGeneratorTest, FloorCollidersLieUnderEveryOpenCellAndNoWhereEl
     EXPECT_TRUE(floor->isStatic());
     EXPECT_TRUE(Built("Wall")[0]->isStatic());
     EXPECT_TRUE(Built("Floor")[0]->isStatic());
-    // One collider per run of open cells in a column: far fewer than the cells.
-    EXPECT_LT(floor->gameObject()->GetComponents<BoxCollider>().size() * 2,
-              static_cast<size_t>(open));
+    // One box per run of open cells in a column: far fewer than the cells.
+    auto* runs = floor->gameObject()->GetComponent<MultiBoxCollider>();
+    ASSERT_NE(runs, nullptr);
+    EXPECT_LT(runs->boxes().size() * 2, static_cast<size_t>(open));
 }
 
 TEST_F(UnifiedMazeGeneratorTest, EntranceAndExitKeepTheirTemplatesRotationAndScale) {
@@ -197,6 +198,21 @@ TEST_F(UnifiedMazeGeneratorTest, SeededMazeMatchesItsStoredPicture) {
     generator->width = generator->height = 15;
     generator->GenerateMaze();
     testing::ExpectMatchesGolden(Picture(), "maze/robust-15x15-seed12345.txt");
+}
+
+TEST_F(UnifiedMazeGeneratorTest, RegeneratedLevelKeepsNoObjectOfTheOldOne) {
+    generator->width = generator->height = 9;
+    generator->wallTemplate = Named("Wall");
+    generator->floorTemplate = Named("Floor");
+    generator->exitTemplate = Named("Exit");
+    generator->GenerateMaze();
+    std::vector<Ref<GameObject>> old;
+    for (Transform* child : generator->transform()->children())
+        old.emplace_back(child->gameObject());
+    ASSERT_FALSE(old.empty());
+    generator->GenerateMaze();
+    for (const Ref<GameObject>& object : old) EXPECT_FALSE(object);
+    EXPECT_EQ(Built("Exit").size(), 1u);
 }
 
 TEST_F(UnifiedMazeGeneratorTest, LevelIsBuiltAsChildrenAndRegenerationReplacesIt) {

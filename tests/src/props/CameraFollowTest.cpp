@@ -77,6 +77,27 @@ TEST(MinimapIconBillboardTest, AnIconFollowsTheCameraAndItsParentTurningLater) {
     EXPECT_NEAR(icon->transform()->eulerAngles().y, 30.0f, 1e-3f) << "after the parent turned";
 }
 
+// The camera's turner keeps the icons turned without visiting them itself: one switched off
+// while its parent turned, and one made later, both end on the camera's heading.
+TEST(MinimapIconBillboardTest, AnIconSwitchedBackOnOrMadeLaterTakesTheHeadingToo) {
+    ResetEngineState();
+    auto* camera = GameObject::Create("MiNiMapCamera")->transform();
+    camera->SetEulerAngles({90, 60, 0});
+    auto* chest = GameObject::Create("Chest")->transform();
+    auto* icon = GameObject::Create("MinimapIcon", chest)->AddComponent<MinimapIconBillboard>();
+    HeadlessRunner runner;
+    runner.Step(2);
+    icon->gameObject()->SetActive(false);
+    chest->SetEulerAngles({0, 100, 0});
+    runner.Step();
+    icon->gameObject()->SetActive(true);
+    auto* later = GameObject::Create("LaterIcon")->AddComponent<MinimapIconBillboard>();
+    later->transform()->SetEulerAngles({0, 10, 0});
+    runner.Step(2);
+    EXPECT_NEAR(icon->transform()->eulerAngles().y, 60.0f, 1e-3f) << "switched back on";
+    EXPECT_NEAR(later->transform()->eulerAngles().y, 60.0f, 1e-3f) << "made later";
+}
+
 TEST(MinimapIconBillboardTest, WithoutTheMinimapCameraEachIconSaysSoOnceAndNeverTurns) {
     ResetEngineState();
     std::vector<MinimapIconBillboard*> icons;

@@ -74,8 +74,10 @@ TEST_F(WeaponExpeditionTest, FireButtonHitsThePracticeTargetAhead) {
     Vec3 toTarget = target->transform()->position() - player->transform()->position();
     player->targetRotation = {0, Mathf::Rad2Deg * std::atan2(toTarget.x, toTarget.z), 0};
     runner.RunFor(1.0f);
+    const float before = target->health;
     Click("FireButton");
-    EXPECT_FLOAT_EQ(target->health, 80);
+    EXPECT_FLOAT_EQ(target->health,
+                    before - player->currentWeaponInstance->weaponData->bulletDamage);
     runner.Step();
     EXPECT_EQ(Label("AmmoDisplay")->text(), "14 / 15");
 }
