@@ -61,17 +61,28 @@ RectTransform* Share(const char* name, Transform* band, int index, int count) {
     return part;
 }
 
+void FillParent(RectTransform* rect) {
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+}
+
 void BuildHeader(Transform* area) {
     RectTransform* band = Band("Header", area, 0, kHeader);
     // The pause button has the screen's top-right corner.
     band->SetOffsetMax({-(kPauseButtonSize.x + UiTheme::gap), 0});
     auto* header = band->gameObject()->AddComponent<HeaderStatsUI>();
     auto chip = [&](const char* name, int index, const TextStyle& style) {
+        // Each chip fills its share of the band, so neighbours never overlap.
         Transform* part = Share("ChipSlot", band, index, 4);
-        constexpr Vec2 kChip{220, kHeader};
-        Image* face = WidgetKit::Panel(name, part, {WidgetKit::kCentre, {0, 0}, kChip});
-        return WidgetKit::Label("Value", face->transform(), At({0, 0}, kChip), "", style,
-                                TextAnchor::MiddleCenter);
+        Image* face =
+            WidgetKit::Fill(name, part, {WidgetKit::kCentre, {0, 0}, {0, 0}}, UiTheme::panel);
+        FillParent(face->rectTransform());
+        WidgetKit::EdgeRim(face->transform(), UiTheme::rimWidth, UiTheme::rim);
+        Text* value = WidgetKit::Label("Value", face->transform(), At({0, 0}, {0, 0}), "", style,
+                                       TextAnchor::MiddleCenter);
+        FillParent(value->rectTransform());
+        return value;
     };
     header->dayText = chip("DayChip", 0, {UiTheme::number.size, UiTheme::accent, true});
     header->moneyText = chip("MoneyChip", 1, {UiTheme::label.size, UiTheme::words, true});
@@ -132,6 +143,7 @@ void BuildBaseHomeScene() {
     // Under the player's canvas, which keeps the backpack on the left.
     Canvas* screen = Canvas::Create("BaseHomeCanvas", 5);
     screen->fitsSafeArea = true;
+    screen->minimumWidth = UiTheme::layoutWidth;
     WidgetKit::Stretch("Wall", screen->transform())->gameObject()->AddComponent<Image>()->color =
         kWall;
     RectTransform* area = BesideTheBackpack("BaseArea", screen->transform());
@@ -144,6 +156,7 @@ void BuildBaseHomeScene() {
     // Over the player's canvas: the dialogs cover the whole screen.
     Canvas* dialogs = Canvas::Create("BaseHomeDialogs", 20);
     dialogs->fitsSafeArea = true;
+    dialogs->minimumWidth = UiTheme::layoutWidth;
     auto* buttons = dialogs->gameObject()->AddComponent<BaseHomeUIManager>();
     BaseHomePanels panels = BuildBaseHomePanels(dialogs->transform(), *buttons);
     RegisterPanels(dialogs->gameObject(), panels);

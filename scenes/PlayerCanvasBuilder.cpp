@@ -201,6 +201,7 @@ void AddRarityColours(Transform* root) {
 PlayerCanvasParts BuildPlayerCanvas() {
     Canvas* canvas = Canvas::Create("PlayerCanvaAllCollect", 10);
     canvas->fitsSafeArea = true;
+    canvas->minimumWidth = UiTheme::layoutWidth;
     DontDestroyOnLoad(canvas->gameObject());
     GameObject* root = canvas->gameObject();
     auto* handles = root->AddComponent<PlayerCanvas>();

@@ -25,7 +25,7 @@ constexpr int kRows = 4;
 constexpr float kTile = ItemGrid::tileSizeWidth;
 constexpr float kCellInset = 3.0f;
 constexpr Vec2 kGridSize{kColumns * kTile, kRows* kTile};
-constexpr Vec2 kPageButton{180, 80};
+constexpr Vec2 kPageButton{164, 80};  // four fit left of the pause button
 
 ItemGrid* BuildGrid(Transform* panel, Vec2 corner) {
     RectTransform* rect = WidgetKit::Box("SafeBoxGrid", panel, At(corner, kGridSize));

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectStorageAllocator.h"
 #include "engine/core/Transform.h"
 
 namespace satchel {
@@ -94,7 +95,11 @@ public:
         CollectInChildren(found, includeInactive);
         return found;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// An object's components, kept in the object storage's pools like the objects.
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, ObjectStorageAllocator<std::unique_ptr<Component>>>;
+
+    const ComponentList& components() const { return components_; }
     /// Changes whenever a component is added or removed; no two objects ever share one, so a
     /// cache of an object's components keyed on it never mistakes a new object for an old one.
     std::uint64_t componentsStamp() const { return componentsStamp_; }
@@ -128,7 +133,7 @@ private:
             child->gameObject()->CollectInChildren(found, includeInactive);
     }
 
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     std::uint64_t componentsStamp_ = 0;
     Transform* transform_ = nullptr;
     bool activeSelf_ = true;

@@ -258,6 +258,8 @@ void World::DestroyAndRelease(const std::vector<GameObject*>& objects) {
     }
     deadObjects_.erase(deadObjects_.begin() + static_cast<std::ptrdiff_t>(firstDead),
                        deadObjects_.end());
+    // The next level takes the places just left instead of growing the lists past them.
+    CompactLists();
 }
 
 void World::ProcessDestroyQueue() {
@@ -337,6 +339,10 @@ void World::Collect() {
         std::erase_if(list, [](Component* c) { return !c || !c->alive(); });
     deadComponents_.clear();
     deadObjects_.clear();
+    CompactLists();
+}
+
+void World::CompactLists() {
     objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
     for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr),

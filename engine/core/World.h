@@ -151,6 +151,8 @@ private:
         }
         return nullptr;
     }
+    /// Closes the gaps the destroyed left in the lists of objects and components.
+    void CompactLists();
     void WakeObject(GameObject* object);
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);

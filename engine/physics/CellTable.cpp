@@ -52,7 +52,7 @@ void CellTable::Remove(std::uint64_t key, std::uint32_t id) {
     Slot& slot = slots_[index];
     if (slot.key != key) return;
     slot.bucket.Remove(id, spills_);
-    if (slot.bucket.count == 0) Vacate(index);
+    if (slot.bucket.empty()) Vacate(index);
 }
 
 void CellTable::Vacate(std::size_t index) {

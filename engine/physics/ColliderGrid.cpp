@@ -67,6 +67,13 @@ std::uint64_t ColliderGrid::Key(const Cell& cell) {
     return key;
 }
 
+void ColliderGrid::Refit(float cellSize, Vec3 origin, Vec2Int cells) {
+    Clear();
+    cellSize_ = cellSize;
+    origin_ = origin;
+    FitLevel(cells);
+}
+
 void ColliderGrid::FitLevel(Vec2Int cells) {
     levelCells_.lo = {-1, LowestLevelLayer, -1};
     levelCells_.hi = {cells.x, HighestLevelLayer, cells.y};
@@ -80,8 +87,8 @@ void ColliderGrid::FitLevel(Vec2Int cells) {
 std::size_t ColliderGrid::LevelIndex(const Cell& cell) const {
     if (level_.empty()) return NotInLevel;
     std::size_t index = 0;
-    // x major, then z, then y.
-    for (int a : {0, 2, 1}) {
+    // Layer by layer, each x major: a level's walls, filed in one layer, lie close together.
+    for (int a : {1, 0, 2}) {
         if (cell[a] < levelCells_.lo[a] || cell[a] > levelCells_.hi[a]) return NotInLevel;
         auto size = static_cast<std::size_t>(levelCells_.hi[a] - levelCells_.lo[a] + 1);
         index = index * size + static_cast<std::size_t>(cell[a] - levelCells_.lo[a]);

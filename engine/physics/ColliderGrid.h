@@ -49,6 +49,9 @@ public:
     /// from cell zero (and one more all round), in the layers from just below to just above
     /// the floor's. Call while the grid is empty.
     void FitLevel(Vec2Int cells);
+    /// Forgets every id and lays the grid anew (cell size, centre of cell zero, FitLevel's
+    /// cells), keeping the storage it had.
+    void Refit(float cellSize, Vec3 origin, Vec2Int cells);
 
     /// Files an id in the cells its bounds cover.
     Placement Insert(std::uint32_t id, const Bounds& bounds);

@@ -21,34 +21,41 @@ void IdBucket::Spills::Clear() {
 }
 
 std::span<const std::uint32_t> IdBucket::View(const Spills& spills) const {
-    if (spill != NoSpill) return spills[spill];
-    return {ids.data(), count};
+    if (state & Spilled) return spills[state & ~Spilled];
+    return {ids.data(), state};
 }
 
 void IdBucket::Add(std::uint32_t id, Spills& spills) {
-    if (spill == NoSpill && count < InlineIds) {
-        ids[count++] = id;
+    if (state < InlineIds) {
+        ids[state++] = id;
         return;
     }
-    if (spill == NoSpill) {
-        spill = spills.Take();
+    if (state == InlineIds) {
+        std::uint32_t spill = spills.Take();
         spills[spill].assign(ids.begin(), ids.end());
+        state = Spilled | spill;
     }
-    spills[spill].push_back(id);
-    ++count;
+    spills[state & ~Spilled].push_back(id);
 }
 
 void IdBucket::Remove(std::uint32_t id, Spills& spills) {
-    std::uint32_t* first = spill == NoSpill ? ids.data() : spills[spill].data();
-    std::uint32_t* last = first + count;
-    std::uint32_t* found = std::find(first, last, id);
-    if (found == last) return;
-    *found = *(last - 1);
-    --count;
-    if (spill != NoSpill) spills[spill].pop_back();
-    if (count == 0 && spill != NoSpill) {
+    if ((state & Spilled) == 0) {
+        std::uint32_t* last = ids.data() + state;
+        std::uint32_t* found = std::find(ids.data(), last, id);
+        if (found == last) return;
+        *found = *(last - 1);
+        --state;
+        return;
+    }
+    std::uint32_t spill = state & ~Spilled;
+    std::vector<std::uint32_t>& list = spills[spill];
+    auto found = std::find(list.begin(), list.end(), id);
+    if (found == list.end()) return;
+    *found = list.back();
+    list.pop_back();
+    if (list.empty()) {
         spills.Give(spill);
-        spill = NoSpill;
+        state = 0;
     }
 }
 

@@ -8,9 +8,13 @@
 
 namespace satchel {
 
-/// A short list of ids: the first few kept in the bucket itself, so that a cell of a maze
-/// usually takes a single cache line, the rest in a list of a shared pool of spills.
+/// A short list of ids: the first few kept in the bucket itself, so that four cells of a maze
+/// share a cache line, the rest in a list of a shared pool of spills.
 struct IdBucket {
+private:
+    static constexpr std::uint32_t Spilled = 1u << 31;
+
+public:
     /// The lists of the buckets that outgrew their own room, shared by a table of buckets.
     class Spills {
     public:
@@ -30,13 +34,14 @@ struct IdBucket {
         std::vector<std::uint32_t> free_;
     };
 
-    static constexpr std::uint32_t NoSpill = ~0u;
-    static constexpr std::uint32_t InlineIds = 4;
+    static constexpr std::uint32_t InlineIds = 3;
 
-    std::uint32_t count = 0;
     std::array<std::uint32_t, InlineIds> ids{};
-    std::uint32_t spill = NoSpill;  // where the ids are kept once there are too many
+    // How many ids are kept inline, or Spilled | the index of the list that keeps them all.
+    std::uint32_t state = 0;
 
+    /// Whether no id is filed here.
+    bool empty() const { return state == 0; }
     /// The ids in the bucket.
     std::span<const std::uint32_t> View(const Spills& spills) const;
     /// Adds an id.

@@ -39,12 +39,10 @@ void PhysicsWorld::FitGrid(Vec3 cellZero, float cellSize, Vec2Int cells) {
     // About one collider a cell.
     auto colliders = static_cast<std::size_t>(cells.x) * static_cast<std::size_t>(cells.y);
     proxies_.reserve(colliders);
-    ColliderGrid fitted(cellSize, cellZero);
-    fitted.FitLevel(cells);
+    grid_.Refit(cellSize, cellZero, cells);
     for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
-        if (proxies_[id].collider) proxies_[id].placement = fitted.Insert(id, proxies_[id].bounds);
+        if (proxies_[id].collider) proxies_[id].placement = grid_.Insert(id, proxies_[id].bounds);
     }
-    grid_ = std::move(fitted);
 }
 
 void PhysicsWorld::Add(Collider& collider) {

@@ -7,13 +7,17 @@
 namespace satchel {
 
 WorldPose WorldPose::Of(const Transform& transform) {
-    return {transform.localToWorldMatrix(), transform.rotation(), transform.lossyScale()};
+    Quat rotation = transform.rotation();
+    return {transform.localToWorldMatrix(),
+            rotation,
+            transform.lossyScale(),
+            {rotation * Vec3::right(), rotation * Vec3::up(), rotation * Vec3::forward()}};
 }
 
 OrientedBox WorldPose::Place(Vec3 center, Vec3 size) const {
     Vec3 scaled = Vec3::Scale(size, scale);
     Vec3 half{std::fabs(scaled.x) * 0.5f, std::fabs(scaled.y) * 0.5f, std::fabs(scaled.z) * 0.5f};
-    return OrientedBox::Posed(localToWorld.MultiplyPoint3x4(center), rotation, half);
+    return {localToWorld.MultiplyPoint3x4(center), axes, half};
 }
 
 }  // namespace satchel

@@ -1,6 +1,8 @@
 #pragma once
 // Where a transform stands in the world, read once for all the colliders on its object.
 
+#include <array>
+
 #include "engine/math/Mat4.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
@@ -16,6 +18,7 @@ struct WorldPose {
     Mat4 localToWorld;
     Quat rotation;
     Vec3 scale;
+    std::array<Vec3, 3> axes;  // the rotation's right, up and forward, shared by every box
 
     /// The pose of the transform as it stands now.
     static WorldPose Of(const Transform& transform);

@@ -39,6 +39,12 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
     for (const Vertex& v : vertices_) bounds_ = bounds_.Union({v.position, v.position});
 }
 
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, const Bounds& bounds)
+    : vertices_(std::move(vertices)),
+      indices_(std::move(indices)),
+      id_(NextMeshId()),
+      bounds_(vertices_.empty() ? Bounds{} : bounds) {}
+
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
     static std::array<std::shared_ptr<const Mesh>, 5> built;
     auto& mesh = built[static_cast<size_t>(type)];

@@ -33,6 +33,9 @@ public:
 
     /// A mesh of these vertices and triangles (three indices each).
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+    /// The same with the box around every vertex already known, as a builder that wrote the
+    /// vertices knows it: they are not read back.
+    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, const Bounds& bounds);
     /// The shared mesh of a built-in shape (built on first use).
     static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
 

@@ -48,14 +48,16 @@ void Canvas::FitScreen() {
     if (!rect || rect->parent()) return;
     fittedScreen_ = Screen::version();
     fittedSafeArea_ = fitsSafeArea;
+    fittedMinimumWidth_ = minimumWidth;
     Vec2 screen = Screen::size();
     Rect area = fitsSafeArea ? Screen::safeArea() : Rect{0.0f, 0.0f, screen.x, screen.y};
+    const float scale = minimumWidth > area.width ? area.width / minimumWidth : 1.0f;
     rect->SetAnchors(Vec2::zero(), Vec2::zero());
     rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta(area.size());
+    rect->SetSizeDelta(area.size() / scale);
     rect->SetAnchoredPosition(area.center());
     rect->SetLocalRotation(Quat::identity());
-    rect->SetLocalScale(Vec3::one());
+    rect->SetLocalScale({scale, scale, 1.0f});
 }
 
 void Canvas::Awake() {
@@ -78,7 +80,8 @@ std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> roots;
     for (const Ref<Canvas>& c : Enabled()) {
         if (!c || c->transform()->parent() || !c->gameObject()->activeInHierarchy()) continue;
-        if (c->fittedScreen_ != Screen::version() || c->fittedSafeArea_ != c->fitsSafeArea)
+        if (c->fittedScreen_ != Screen::version() || c->fittedSafeArea_ != c->fitsSafeArea ||
+            c->fittedMinimumWidth_ != c->minimumWidth)
             c->FitScreen();
         roots.push_back(c.get());
     }

@@ -25,6 +25,9 @@ public:
     /// Covers only the screen's safe area rather than the whole screen, keeping a HUD's
     /// edges and corners off notches and rounded corners.
     bool fitsSafeArea = false;
+    /// A root canvas on a screen narrower than this many units is laid out this wide and
+    /// scaled down to fit, so a layout made for 16:9 is not cut on a squarer screen (0: off).
+    float minimumWidth = 0.0f;
 
     /// Creates a root object with a rect transform and a canvas fitted to the screen.
     static Canvas* Create(std::string name, int sortingOrder = 0);
@@ -43,6 +46,7 @@ private:
 
     std::uint64_t fittedScreen_ = ~std::uint64_t{0};  // the screen version last fitted to
     bool fittedSafeArea_ = false;                     // and whether to its safe area
+    float fittedMinimumWidth_ = 0.0f;                 // and with what minimum width
 };
 
 }  // namespace satchel

@@ -15,6 +15,8 @@ class DialogueHook : public Component {
 public:
     /// Opens the dialogue box with the story.
     virtual void TriggerDuiHuaKuangDaKaiHeGeiTEXT(const StoryAssetRef& inkJSON) = 0;
+    /// True while the dialogue box is open: the player can do nothing else then.
+    virtual bool InConversation() const { return false; }
 };
 
 }  // namespace satchel

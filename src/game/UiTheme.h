@@ -88,6 +88,9 @@ struct UiTheme {
     // ---- spacing ----
     /// Distance from the screen's edges to the HUD.
     static constexpr float screenMargin = 40.0f;
+    /// The width the backpack and the home base are laid out for: a squarer screen shows
+    /// their canvases scaled down rather than cut.
+    static constexpr float layoutWidth = 1920.0f;
     /// Inner padding of panels.
     static constexpr float padding = 28.0f;
     /// Space between related widgets.

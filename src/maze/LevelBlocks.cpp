@@ -1,6 +1,7 @@
 #include "src/maze/LevelBlocks.h"
 
 #include <cmath>
+#include <limits>
 #include <typeinfo>
 #include <utility>
 
@@ -119,6 +120,10 @@ LevelBlocks::Part LevelBlocks::PartOf(const Mesh& mesh, std::shared_ptr<Material
                                   faces[side].vertices.end());
             for (std::uint32_t i : faces[side].indices) shape.indices.push_back(base + i);
         }
+        if (shape.vertices.empty()) continue;
+        shape.bounds = {shape.vertices[0].position, shape.vertices[0].position};
+        for (const Mesh::Vertex& v : shape.vertices)
+            shape.bounds = shape.bounds.Union({v.position, v.position});
     }
     return part;
 }
@@ -204,83 +209,120 @@ void LevelBlocks::PlaceOne(Vec3 position) {
 
 void LevelBlocks::Build() {
     if (placed_.empty()) return;
-    int along = (gridSize_.y + kChunkCells - 1) / kChunkCells;
-    auto chunkOf = [along](Vec2Int cell) {
-        return static_cast<size_t>(cell.x / kChunkCells) * static_cast<size_t>(along) +
-               static_cast<size_t>(cell.y / kChunkCells);
-    };
-    std::vector<Chunk> chunks(chunkOf({gridSize_.x - 1, gridSize_.y - 1}) + 1);
-    std::vector<std::size_t> blocks(chunks.size(), 0);
-    for (const Placed& block : placed_) ++blocks[chunkOf(block.cell)];
-    for (size_t c = 0; c < chunks.size(); ++c) Reserve(chunks[c], blocks[c]);
+    for (Placed& block : placed_) block.open = OpenSides(block.cell);
+    std::vector<std::size_t> starts = ByChunk(placed_);
     // In the parent's space, which is the world's but for where the parent stands.
     Vec3 origin = parent_->position();
-    for (const Placed& block : placed_)
-        AddToChunk(chunks[chunkOf(block.cell)], block.cell, block.position - origin);
-    for (Chunk& chunk : chunks) BuildChunk(chunk);
+    std::span<const Placed> blocks(placed_);
+    for (std::size_t c = 0; c + 1 < starts.size(); ++c) {
+        if (starts[c + 1] > starts[c])
+            BuildChunk(blocks.subspan(starts[c], starts[c + 1] - starts[c]), origin);
+    }
     placed_.clear();
     World::Get().WakePending();
 }
 
-// Room for this many blocks with all their faces, so the merged meshes never regrow.
-void LevelBlocks::Reserve(Chunk& chunk, std::size_t blocks) const {
-    chunk.parts.resize(parts_.size());
-    for (size_t p = 0; p < parts_.size(); ++p) {
-        // Every side open: the most a block draws.
-        const FaceGroup& whole = parts_[p].shapes.back();
-        chunk.parts[p].vertices.reserve(whole.vertices.size() * blocks);
-        chunk.parts[p].indices.reserve(whole.indices.size() * blocks);
-    }
-    chunk.boxes.reserve(boxes_.size() * blocks);
+std::size_t LevelBlocks::ChunkOf(Vec2Int cell) const {
+    int along = (gridSize_.y + kChunkCells - 1) / kChunkCells;
+    return static_cast<size_t>(cell.x / kChunkCells) * static_cast<size_t>(along) +
+           static_cast<size_t>(cell.y / kChunkCells);
 }
 
-void LevelBlocks::AddToChunk(Chunk& chunk, Vec2Int cell, Vec3 offset) const {
-    std::size_t open = 0;
+// Sorts the blocks by chunk, keeping their order within one; returns where each chunk's
+// blocks start, and one past the last.
+std::vector<std::size_t> LevelBlocks::ByChunk(std::vector<Placed>& blocks) const {
+    std::vector<std::size_t> starts(ChunkOf({gridSize_.x - 1, gridSize_.y - 1}) + 2, 0);
+    for (const Placed& block : blocks) ++starts[ChunkOf(block.cell) + 1];
+    for (std::size_t c = 1; c < starts.size(); ++c) starts[c] += starts[c - 1];
+    std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+    std::vector<Placed> sorted(blocks.size());
+    for (const Placed& block : blocks) sorted[next[ChunkOf(block.cell)]++] = block;
+    blocks = std::move(sorted);
+    return starts;
+}
+
+std::uint32_t LevelBlocks::OpenSides(Vec2Int cell) const {
+    std::uint32_t open = 0;
     for (std::size_t side = 0; side < kSides; ++side) {
         if (!Occupied(cell + kSideSteps[side].cell)) open |= 1u << side;
     }
-    for (size_t p = 0; p < parts_.size(); ++p) {
-        FaceGroup& merged = chunk.parts[p];
-        const FaceGroup& shape = parts_[p].shapes[open];
-        // Written once each, in place: copying first and moving after reads back what was
-        // just written.
-        auto base = static_cast<std::uint32_t>(merged.vertices.size());
-        for (const Mesh::Vertex& v : shape.vertices)
-            merged.vertices.push_back({v.position + offset, v.normal, v.uv});
-        for (std::uint32_t i : shape.indices) merged.indices.push_back(base + i);
-    }
-    for (const Box& box : boxes_)
-        chunk.boxes.push_back({box.center + offset, box.size, box.isTrigger});
+    return open;
 }
 
-void LevelBlocks::BuildChunk(Chunk& chunk) const {
+// One object for the blocks of a chunk: a merged mesh per part, and their boxes.
+void LevelBlocks::BuildChunk(std::span<const Placed> blocks, Vec3 origin) const {
+    std::vector<std::shared_ptr<const Mesh>> meshes;
     bool drawsNothing = true;
-    for (const FaceGroup& part : chunk.parts) drawsNothing &= part.indices.empty();
-    if (drawsNothing && chunk.boxes.empty()) return;
+    for (const Part& part : parts_) {
+        meshes.push_back(MergedPart(part, blocks, origin));
+        drawsNothing &= meshes.back() == nullptr;
+    }
+    if (drawsNothing && boxes_.empty()) return;
     GameObject* object = GameObject::Create(name_, parent_);
     object->tag = tag_;
     object->layer = layer_;
-    for (size_t p = 0; p < parts_.size(); ++p) {
-        FaceGroup& part = chunk.parts[p];
-        if (part.indices.empty()) continue;
+    for (std::size_t p = 0; p < parts_.size(); ++p) {
+        if (!meshes[p]) continue;
         auto* renderer = object->AddComponent<MeshRenderer>();
-        renderer->mesh =
-            std::make_shared<const Mesh>(std::move(part.vertices), std::move(part.indices));
+        renderer->mesh = std::move(meshes[p]);
         renderer->SetSharedMaterial(parts_[p].material);
     }
-    // One collider for the solid boxes and one for the triggers, a box per block.
-    for (bool triggers : {false, true}) {
-        std::vector<MultiBoxCollider::Box> boxes;
-        for (const Box& box : chunk.boxes) {
-            if (box.isTrigger == triggers) boxes.push_back({box.center, box.size});
-        }
-        if (boxes.empty()) continue;
-        auto* collider = object->AddComponent<MultiBoxCollider>();
-        collider->SetBoxes(std::move(boxes));
-        collider->SetIsTrigger(triggers);
-    }
+    AddColliders(*object, blocks, origin);
     // Before the colliders wake, so the physics files them once as static.
     object->transform()->MarkStatic();
+}
+
+// The part of every block merged into one mesh, written once into storage of the exact size;
+// its bounds come from the blocks' shapes, not from reading every vertex back.
+std::shared_ptr<const Mesh> LevelBlocks::MergedPart(const Part& part,
+                                                    std::span<const Placed> blocks,
+                                                    Vec3 origin) const {
+    std::size_t vertexCount = 0;
+    std::size_t indexCount = 0;
+    for (const Placed& block : blocks) {
+        vertexCount += part.shapes[block.open].vertices.size();
+        indexCount += part.shapes[block.open].indices.size();
+    }
+    if (indexCount == 0) return nullptr;
+    std::vector<Mesh::Vertex> vertices(vertexCount);
+    std::vector<std::uint32_t> indices(indexCount);
+    Mesh::Vertex* vertex = vertices.data();
+    std::uint32_t* index = indices.data();
+    std::uint32_t base = 0;
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    Bounds bounds{{kFar, kFar, kFar}, {-kFar, -kFar, -kFar}};
+    for (const Placed& block : blocks) {
+        const FaceGroup& shape = part.shapes[block.open];
+        if (shape.vertices.empty()) continue;
+        Vec3 offset = block.position - origin;
+        for (const Mesh::Vertex& v : shape.vertices)
+            *vertex++ = {v.position + offset, v.normal, v.uv};
+        for (std::uint32_t i : shape.indices) *index++ = base + i;
+        base += static_cast<std::uint32_t>(shape.vertices.size());
+        bounds = bounds.Union({shape.bounds.min + offset, shape.bounds.max + offset});
+    }
+    return std::make_shared<const Mesh>(std::move(vertices), std::move(indices), bounds);
+}
+
+// One collider for the solid boxes and one for the triggers, a box per block.
+void LevelBlocks::AddColliders(GameObject& object, std::span<const Placed> blocks,
+                               Vec3 origin) const {
+    for (bool triggers : {false, true}) {
+        std::size_t perBlock = 0;
+        for (const Box& box : boxes_) perBlock += box.isTrigger == triggers ? 1 : 0;
+        if (perBlock == 0) continue;
+        std::vector<MultiBoxCollider::Box> placed;
+        placed.reserve(perBlock * blocks.size());
+        for (const Placed& block : blocks) {
+            Vec3 offset = block.position - origin;
+            for (const Box& box : boxes_) {
+                if (box.isTrigger == triggers) placed.push_back({box.center + offset, box.size});
+            }
+        }
+        auto* collider = object.AddComponent<MultiBoxCollider>();
+        collider->SetBoxes(std::move(placed));
+        collider->SetIsTrigger(triggers);
+    }
 }
 
 }  // namespace satchel

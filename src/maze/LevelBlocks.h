@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,12 @@ public:
 private:
     // The sides of a block whose faces a neighbour may cover: +x, -x, +z, -z; then the rest.
     static constexpr int kSides = 4;
-    // Triangles of one part facing one side, with their own vertices, scaled for the level.
+    // Triangles of one part facing one side, with their own vertices, scaled for the level,
+    // and the box around those vertices.
     struct FaceGroup {
         std::vector<Mesh::Vertex> vertices;
         std::vector<std::uint32_t> indices;
+        Bounds bounds;
     };
     // A part as drawn for each set of sides left open (a bit per side): what the blocks next
     // to it leave to be seen, ready to copy in one go.
@@ -62,10 +65,7 @@ private:
     struct Placed {
         Vec2Int cell;
         Vec3 position;
-    };
-    struct Chunk {
-        std::vector<FaceGroup> parts;
-        std::vector<Box> boxes;
+        std::uint32_t open = 0;  // the sides no neighbour covers, a bit each
     };
 
     bool CanMerge(const GameObject& prototype) const;
@@ -74,10 +74,14 @@ private:
     std::array<FaceGroup, kSides + 1> FacesOf(const Mesh& mesh) const;
     int SideOf(const Mesh& mesh, const std::uint32_t* triangle, bool isBox) const;
     bool Occupied(Vec2Int cell) const;
+    std::uint32_t OpenSides(Vec2Int cell) const;
     void PlaceOne(Vec3 position);
-    void Reserve(Chunk& chunk, std::size_t blocks) const;
-    void AddToChunk(Chunk& chunk, Vec2Int cell, Vec3 offset) const;
-    void BuildChunk(Chunk& chunk) const;
+    std::size_t ChunkOf(Vec2Int cell) const;
+    std::vector<std::size_t> ByChunk(std::vector<Placed>& blocks) const;
+    void BuildChunk(std::span<const Placed> blocks, Vec3 origin) const;
+    std::shared_ptr<const Mesh> MergedPart(const Part& part, std::span<const Placed> blocks,
+                                           Vec3 origin) const;
+    void AddColliders(GameObject& object, std::span<const Placed> blocks, Vec3 origin) const;
 
     Template block_;
     Transform* parent_;

@@ -188,7 +188,9 @@ void MonsterController::OnTriggerEnter(Collider& other) {
 
 void MonsterController::CatchSequence(GameObject& player) {
     if (interactionMode == InteractionMode::AttackAndIgnore) {
-        Attack();
+        // A player held in a conversation cannot fight back or walk away, so is not hit.
+        auto* hook = player.GetComponent<DialogueHook>();
+        if (!hook || !hook->InConversation()) Attack();
     } else if (!isPlayerDetected) {
         StopAndChat(player);
     }

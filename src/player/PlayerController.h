@@ -137,7 +137,7 @@ public:
     /// chest straight ahead, or else on a body lying underfoot.
     void Use();
     /// True while the dialogue box is open; the keys then belong to the conversation.
-    bool InConversation() const;
+    bool InConversation() const override;
     /// Puts every backpack item and the held weapon back where its grid says it lies.
     void ForceRefreshPlayerInventory();
     /// Puts the items of one grid back where the grid says they lie, turned as they are.

@@ -7,12 +7,14 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/io/DataFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScriptedUi.h"
 #include "engine/ui/Text.h"
 #include "scenes/Scenes.h"
@@ -244,6 +246,55 @@ TEST_F(RunFlowTest, TheSafeBoxKeepsEachPageInItsOwnFile) {
     runner.Step(2);
     ASSERT_NE(grid->GetItem(0, 0), nullptr);
     EXPECT_EQ(grid->GetItem(0, 0)->data->itemName, "金条");
+}
+
+// Where a named UI object is drawn, in screen units.
+Rect DrawnRect(const char* name) {
+    GameObject* object = GameObject::Find(name);
+    auto* rect = object ? dynamic_cast<RectTransform*>(object->transform()) : nullptr;
+    if (!rect) return {};
+    auto corners = rect->GetWorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr float kSlack = 0.5f;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.max().x <= outer.max().x + kSlack && inner.max().y <= outer.max().y + kSlack;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr float kSlack = 0.5f;
+    return a.x < b.max().x - kSlack && b.x < a.max().x - kSlack && a.y < b.max().y - kSlack &&
+           b.y < a.max().y - kSlack;
+}
+
+// Every name is drawn whole on the screen, clear of the others.
+void ExpectWholeAndApart(const std::vector<const char*>& names) {
+    const Rect screen{0, 0, Screen::size().x, Screen::size().y};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Rect drawn = DrawnRect(names[i]);
+        EXPECT_GT(drawn.width, 0) << names[i];
+        EXPECT_TRUE(Inside(drawn, screen)) << names[i] << " is cut by the screen's edge";
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            EXPECT_FALSE(Overlap(drawn, DrawnRect(names[j]))) << names[i] << " covers " << names[j];
+    }
+}
+
+TEST_F(RunFlowTest, OnASquarerScreenTheHomeBaseIsScaledDownWholeAndItsButtonsStillWork) {
+    Screen::SetPixelSize({1024, 768});
+    StartNewGame();
+    ExpectWholeAndApart({"DayChip", "MoneyChip", "ContributionChip", "StaminaChip", "PauseButton",
+                         "QuestButton", "SafeBoxButton", "RadioButton", "SleepButton",
+                         "Down_PackageCanvasMenu"});
+    Click("SafeBoxButton");
+    runner.RunFor(0.6f);
+    ExpectWholeAndApart({"SafeBoxPage1", "SafeBoxPage2", "SafeBoxPage3", "SafeBoxPage4",
+                         "SafeBoxCloseButton", "PauseButton", "Down_PackageCanvasMenu"});
+    Click("SafeBoxCloseButton");
+    runner.RunFor(0.6f);
+    EXPECT_FALSE(Shown("SafeBoxPanel"));
+    Screen::SetPixelSize(Screen::kDefaultPixelSize);
 }
 
 }  // namespace

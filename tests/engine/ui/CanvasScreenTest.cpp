@@ -6,6 +6,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "tests/engine/ui/UiTestObjects.h"
 
 namespace satchel {
@@ -65,6 +66,28 @@ TEST_F(CanvasScreenTest, ASafeAreaCanvasKeepsItsEdgesOffTheInsets) {
     Screen::SetSafeAreaInsets({});
     HeadlessRunner().Step();
     EXPECT_EQ(WorldRect(stretched), Rect(0, 0, 2400, 1080));
+}
+
+TEST_F(CanvasScreenTest, ACanvasWithAMinimumWidthIsScaledDownOnANarrowerScreenOnly) {
+    Canvas* home = Canvas::Create("Home");
+    home->minimumWidth = 1920;
+    RectTransform* corner = MakePanel("Corner", home->rectTransform(), {0, 0}, {240, 240});
+    corner->SetAnchors({1, 1}, {1, 1});
+    corner->SetPivot({1, 1});
+    corner->SetAnchoredPosition({-60, -60});
+    Screen::SetPixelSize({1024, 768});
+    HeadlessRunner().Step();
+    EXPECT_EQ(WorldRect(home->rectTransform()), Rect(0, 0, 1440, 1080));
+    EXPECT_EQ(WorldRect(corner), Rect(1440 - 225, 1080 - 225, 180, 180));
+    // The pointer meets the scaled panel where it is drawn.
+    std::optional<Vec2> local =
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(*corner, {1305, 945});
+    ASSERT_TRUE(local);
+    EXPECT_NEAR(local->x, corner->rect().center().x, 0.01f);
+    EXPECT_NEAR(local->y, corner->rect().center().y, 0.01f);
+    Screen::SetPixelSize({2400, 1080});
+    HeadlessRunner().Step();
+    EXPECT_EQ(WorldRect(corner), Rect(2400 - 300, 1080 - 300, 240, 240));
 }
 
 }  // namespace

@@ -87,6 +87,24 @@ TEST_F(LevelBlocksTest, SideFacesANeighbourCoversAreLeftOut) {
     EXPECT_EQ(renderer->mesh->vertices().size(), (3u * 6 - 4) * 4);
 }
 
+TEST_F(LevelBlocksTest, MergedMeshBoundsAreTheBoxAroundItsVertices) {
+    // Blocks with different sides covered, away from the origin: the bounds come from the
+    // blocks' shapes, and must be those of the vertices written.
+    LevelBlocks blocks(Block(), level, Vec3{1, 2, 1}, {20, 4}, 1.0f);
+    for (Vec2Int cell : {Vec2Int{2, 1}, Vec2Int{3, 1}, Vec2Int{3, 2}, Vec2Int{6, 3}})
+        blocks.Place(cell, {static_cast<float>(cell.x) + 5, 0.5f, static_cast<float>(cell.y)});
+    blocks.Build();
+    const Mesh& mesh = *Children()[0]->GetComponent<MeshRenderer>()->mesh;
+    Bounds around{mesh.vertices()[0].position, mesh.vertices()[0].position};
+    for (const Mesh::Vertex& v : mesh.vertices()) around = around.Union({v.position, v.position});
+    for (int a = 0; a < 3; ++a) {
+        EXPECT_EQ(mesh.bounds().min[a], around.min[a]) << "axis " << a;
+        EXPECT_EQ(mesh.bounds().max[a], around.max[a]) << "axis " << a;
+    }
+    EXPECT_EQ(around.min.x, 6.5f);
+    EXPECT_EQ(around.max.z, 3.5f);
+}
+
 TEST_F(LevelBlocksTest, MergedBlockStandsWhereTheTemplatesOwnObjectWould) {
     Vec3 scale{0.5f, 2, 0.5f};
     Lay(Block(), {3}, scale);

@@ -27,8 +27,11 @@ public:
         ++opened;
         lastStory = story;
     }
+    bool InConversation() const override { return talking; }
     int opened = 0;
     std::shared_ptr<const StoryAsset> lastStory;
+    /// Whether the player is held in a conversation.
+    bool talking = false;
 };
 
 /// A body chest that is nothing but its tag.

@@ -76,6 +76,17 @@ TEST_F(MonsterFixture, TouchHurtsOnlyAfterTheGraceOncePerEntry) {
     }
 }
 
+TEST_F(MonsterFixture, APlayerHeldInAConversationIsNotHitUntilItEnds) {
+    PlacePlayer({0, 0, 4});
+    SpawnMonster({0, 0, 0})->detectionLayerMask = MonsterFixture::kPlayerMask;
+    hook->talking = true;
+    runner.RunFor(5.0f);
+    EXPECT_EQ(Hits(), 0);
+    hook->talking = false;
+    runner.RunFor(0.5f);
+    EXPECT_EQ(Hits(), 1);
+}
+
 TEST_F(MonsterFixture, ChatCatchFreezesMidStepAndTalksOnce) {
     // A straight corridor the wanderer walks up; the player waits beyond its sight at first.
     Build({"#.#", "#.#", "#.#", "#.#", "#.#", "#.#", "#.#", "#.#", "#M#"});
