@@ -5,6 +5,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/gl/MeshBuffers.h"
+
 namespace satchel {
 
 class Mesh;
@@ -15,9 +17,7 @@ class GpuMeshCache {
 public:
     /// One mesh on the GPU.
     struct Entry {
-        unsigned vertexArray = 0;
-        unsigned vertexBuffer = 0;
-        unsigned indexBuffer = 0;
+        MeshBuffers buffers;
         int indexCount = 0;
         std::weak_ptr<const Mesh> source;
     };

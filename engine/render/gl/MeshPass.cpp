@@ -14,6 +14,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GpuMeshCache.h"
 #include "engine/render/gl/GpuTextureCache.h"
+#include "engine/render/gl/MeshShaderInputs.h"
 #include "engine/render/gl/RenderStats.h"
 
 namespace satchel {
@@ -70,16 +71,6 @@ void main() {
     fragColor = colour;
 }
 )";
-
-constexpr GLuint kModelAttribute = 3;
-constexpr GLuint kNormalAttribute = 7;
-constexpr GLuint kColorAttribute = 10;
-constexpr GLuint kUvAttribute = 11;
-
-const Material& MaterialOf(const MeshRenderer& renderer) {
-    const auto& material = renderer.sharedMaterial();
-    return material ? *material : *Material::Default();
-}
 
 bool OnCameraLayer(int layer, const Camera& camera) {
     return (camera.cullingMask >> layer) & 1u;
@@ -170,7 +161,7 @@ void MeshPass::Prepare(const Mat4& viewProjection, Vec3 eye) {
 void MeshPass::DrawRun(const std::shared_ptr<const Mesh>& mesh, unsigned texture, bool lit,
                        unsigned buffer, size_t start, size_t count) {
     const GpuMeshCache::Entry& gpu = meshes_.Get(mesh);
-    glBindVertexArray(gpu.vertexArray);
+    glBindVertexArray(gpu.buffers.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     for (GLuint column = 0; column < 4; ++column)
         InstanceAttribute(kModelAttribute + column, 4,

@@ -9,22 +9,12 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/GpuTextureCache.h"
+#include "engine/render/gl/MeshShaderInputs.h"
 #include "engine/render/gl/RenderStats.h"
 
 namespace satchel {
 
 namespace {
-
-// The mesh shader's per-instance attributes, which merged geometry takes as constants.
-constexpr GLuint kModelAttribute = 3;
-constexpr GLuint kNormalAttribute = 7;
-constexpr GLuint kColorAttribute = 10;
-constexpr GLuint kUvAttribute = 11;
-
-const Material& MaterialOf(const MeshRenderer& renderer) {
-    const auto& material = renderer.sharedMaterial();
-    return material ? *material : *Material::Default();
-}
 
 // The vertices are in world space already: identity matrices, and the look's colour and
 // tiling for every vertex.
@@ -83,36 +73,13 @@ void StaticBatches::Rebuild(const std::vector<const MeshRenderer*>& renderers) {
 }
 
 StaticBatches::GpuBatch StaticBatches::Upload(StaticGeometry::Batch batch) {
-    GpuBatch gpu{std::move(batch.look), std::move(batch.chunks)};
-    glGenVertexArrays(1, &gpu.vertexArray);
-    glBindVertexArray(gpu.vertexArray);
-    glGenBuffers(1, &gpu.vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, batch.vertices.size() * sizeof(Mesh::Vertex),
-                 batch.vertices.data(), GL_STATIC_DRAW);
-    glGenBuffers(1, &gpu.indexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, batch.indices.size() * sizeof(std::uint32_t),
-                 batch.indices.data(), GL_STATIC_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(Mesh::Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Mesh::Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Mesh::Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Mesh::Vertex, uv)));
-    glBindVertexArray(0);
-    return gpu;
+    MeshBuffers buffers = MeshBuffers::Upload(batch.vertices, batch.indices);
+    return {std::move(batch.look), std::move(batch.chunks), buffers};
 }
 
 void StaticBatches::Free() {
     for (GpuBatch& batch : batches_) {
-        glDeleteVertexArrays(1, &batch.vertexArray);
-        glDeleteBuffers(1, &batch.vertexBuffer);
-        glDeleteBuffers(1, &batch.indexBuffer);
+        batch.buffers.Free();
     }
     batches_.clear();
 }
@@ -142,7 +109,7 @@ void StaticBatches::Draw(const Camera& camera, const Frustum& frustum, int lit,
             AddRun(chunk.firstIndex, chunk.indexCount);
         }
         if (counts_.empty()) continue;
-        glBindVertexArray(batch.vertexArray);
+        glBindVertexArray(batch.buffers.vertexArray);
         glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.look.texture));
         glUniform1i(lit, batch.look.lit ? 1 : 0);
         SetConstantAttributes(batch.look);

@@ -7,6 +7,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/StaticGeometry.h"
+#include "engine/render/gl/MeshBuffers.h"
 
 namespace satchel {
 
@@ -48,9 +49,7 @@ private:
     struct GpuBatch {
         StaticGeometry::Look look;
         std::vector<StaticGeometry::Chunk> chunks;
-        unsigned vertexArray = 0;
-        unsigned vertexBuffer = 0;
-        unsigned indexBuffer = 0;
+        MeshBuffers buffers;
     };
 
     static bool Matches(const Snapshot& snapshot, const MeshRenderer& renderer);
