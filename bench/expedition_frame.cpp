@@ -102,10 +102,12 @@ void ExpeditionFrameCpu(benchmark::State& state) {
     bench::Record(state, "frame", cpu.meanMilliseconds());
     bench::Budget(state, 2.0);
     state.counters["objects"] = static_cast<double>(World::Get().AllObjects().size());
-    // What the frame cost the driver: draw calls and renderers drawn, over every camera.
+    // What the frame cost the driver: draw calls, renderers and triangles drawn, over every
+    // camera.
     RenderStats drawn = RenderSystem::Get().lastFrameStats();
     state.counters["draws"] = drawn.meshDraws;
     state.counters["instances"] = drawn.meshInstances;
+    state.counters["triangles"] = drawn.meshTriangles;
     RenderSystem::Get().Close();
     ResetEngineState();
 }

@@ -8,6 +8,8 @@
 #include "engine/render/BoxOccluders.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QuadMerger.h"
+#include "engine/render/Texture.h"
 
 namespace satchel {
 
@@ -67,6 +69,24 @@ void Append(const MeshRenderer& renderer, const BoxOccluders& boxes, StaticGeome
     }
 }
 
+QuadMerger::Seams SeamsOf(const StaticGeometry::Look& look) {
+    if (!look.texture || look.texture->pixels().empty()) return QuadMerger::Seams::Free;
+    return look.texture->wrap() == TextureWrap::Repeat ? QuadMerger::Seams::WholeRepeats
+                                                       : QuadMerger::Seams::Exact;
+}
+
+// The batch's side-by-side faces merged into larger ones, each chunk's among themselves.
+void MergeFaces(StaticGeometry::Batch& batch) {
+    std::vector<QuadMerger::Range> ranges;
+    for (const StaticGeometry::Chunk& chunk : batch.chunks)
+        ranges.push_back({chunk.firstIndex, chunk.indexCount});
+    QuadMerger::Merge(batch.vertices, batch.indices, ranges, SeamsOf(batch.look));
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        batch.chunks[i].firstIndex = ranges[i].first;
+        batch.chunks[i].indexCount = ranges[i].count;
+    }
+}
+
 }  // namespace
 
 std::vector<StaticGeometry::Batch> StaticGeometry::Merge(
@@ -99,6 +119,7 @@ std::vector<StaticGeometry::Batch> StaticGeometry::Merge(
         Append(*filed[i].renderer, boxes, batch);
         chunk.indexCount = static_cast<std::uint32_t>(batch.indices.size()) - chunk.firstIndex;
     }
+    for (Batch& batch : batches) MergeFaces(batch);
     return batches;
 }
 

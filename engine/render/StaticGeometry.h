@@ -20,7 +20,8 @@ class Texture;
 /// colour, tiling, shading and layer), in world space, so that a whole level draws in a few
 /// calls. Each list is cut into chunks of a cube of the world, which cameras cull one by
 /// one. Faces pressed against another solid block of the same layer (`BoxOccluders`) are
-/// left out: they can only be seen from inside a wall.
+/// left out: they can only be seen from inside a wall. Side-by-side faces of a chunk are
+/// merged into larger ones (`QuadMerger`): the same picture in fewer triangles.
 class StaticGeometry {
 public:
     /// The edge of the world cube one chunk covers.

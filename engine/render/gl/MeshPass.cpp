@@ -34,11 +34,11 @@ uniform vec3 uEye;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out float vDistance;
+out vec3 vFromEye;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
-    vDistance = distance(world.xyz, uEye);
+    vFromEye = world.xyz - uEye;
     vNormal = aNormalMatrix * aNormal;
     vUv = aUv * aUvTransform.xy + aUvTransform.zw;
     vColor = aColor;
@@ -49,7 +49,7 @@ const char* kFragmentShader = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in float vDistance;
+in vec3 vFromEye;
 uniform sampler2D uTexture;
 uniform int uLit;
 uniform vec3 uTowardsSun;
@@ -65,7 +65,8 @@ void main() {
         vec3 n = normalize(vNormal);
         vec3 ambient = mix(uGroundLight.rgb, uSkyLight.rgb, n.y * 0.5 + 0.5);
         colour.rgb *= ambient + uSunColor.rgb * max(dot(n, uTowardsSun), 0.0);
-        float haze = 1.0 - exp(-uFogDensity * vDistance);
+        // Per fragment: a face of many cells would bend the haze if it were spread from its corners.
+        float haze = 1.0 - exp(-uFogDensity * length(vFromEye));
         colour.rgb = mix(colour.rgb, uFogColor.rgb, haze);
     }
     fragColor = colour;
@@ -177,6 +178,7 @@ void MeshPass::DrawRun(const std::shared_ptr<const Mesh>& mesh, unsigned texture
                             static_cast<GLsizei>(count));
     ++stats_.meshDraws;
     stats_.meshInstances += static_cast<int>(count);
+    stats_.meshTriangles += gpu.indexCount / 3 * static_cast<int>(count);
 }
 
 void MeshPass::DrawOpaque(const Camera& camera, const Mat4& viewProjection) {

@@ -9,6 +9,8 @@ struct RenderStats {
     int meshDraws = 0;
     /// Mesh instances drawn (one per renderer drawn, per camera).
     int meshInstances = 0;
+    /// Mesh triangles sent to the driver, over every camera.
+    int meshTriangles = 0;
     /// Times the static batches were rebuilt this frame (0 while nothing static changed).
     int staticRebuilds = 0;
 };

@@ -106,6 +106,7 @@ void StaticBatches::Draw(const Camera& camera, const Frustum& frustum, int lit,
             if (!frustum.Intersects(chunk.bounds)) continue;
             stats.meshInstances += chunk.renderers;
             if (chunk.indexCount == 0) continue;
+            stats.meshTriangles += static_cast<int>(chunk.indexCount / 3);
             AddRun(chunk.firstIndex, chunk.indexCount);
         }
         if (counts_.empty()) continue;
