@@ -19,11 +19,13 @@ public:
     /// Starts a timed stretch.
     void Start() { start_ = Now(); }
     /// Ends a timed stretch and hands its length to the benchmark as the iteration's time.
-    void Stop(benchmark::State& state) {
+    void Stop(benchmark::State& state) { state.SetIterationTime(Stop()); }
+    /// Ends a timed stretch that is only shown beside the iteration's time; returns seconds.
+    double Stop() {
         double seconds = Now() - start_;
-        state.SetIterationTime(seconds);
         total_ += seconds;
         ++count_;
+        return seconds;
     }
     /// Mean milliseconds per stretch.
     double meanMilliseconds() const { return count_ ? total_ * 1000.0 / count_ : 0.0; }

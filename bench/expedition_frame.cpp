@@ -93,14 +93,19 @@ void ExpeditionFrameCpu(benchmark::State& state) {
     }
     HeadlessRunner runner;
     bench::Stopwatch cpu(CLOCK_THREAD_CPUTIME_ID);
+    bench::Stopwatch wall;
     for (auto _ : state) {
+        wall.Start();
         cpu.Start();
         runner.Step();
         cpu.Stop(state);
         RenderSystem::Get().WaitForGpu();
+        wall.Stop();
     }
     bench::Record(state, "frame", cpu.meanMilliseconds());
     bench::Budget(state, 2.0);
+    // The whole frame as the clock sees it, the GPU finishing the picture included.
+    state.counters["wall_ms"] = wall.meanMilliseconds();
     state.counters["objects"] = static_cast<double>(World::Get().AllObjects().size());
     // What the frame cost the driver: draw calls, renderers and triangles drawn, over every
     // camera.

@@ -40,14 +40,20 @@ void FrameTarget::Begin(int width, int height) {
 }
 
 void FrameTarget::End() {
-    if (drawFramebuffer_ == resolvedFramebuffer_) return;
+    resolved_ = drawFramebuffer_ == resolvedFramebuffer_;
+}
+
+void FrameTarget::Resolve() const {
+    if (resolved_) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolvedFramebuffer_);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
+    resolved_ = true;
 }
 
 void FrameTarget::CopyToWindow() const {
+    Resolve();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFramebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
@@ -55,6 +61,7 @@ void FrameTarget::CopyToWindow() const {
 }
 
 PixelBuffer FrameTarget::Read() const {
+    Resolve();
     std::vector<std::uint8_t> bytes(static_cast<size_t>(width_) * height_ * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFramebuffer_);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -66,6 +73,7 @@ PixelBuffer FrameTarget::Read() const {
 
 void FrameTarget::Allocate(int width, int height) {
     Free();
+    resolved_ = true;
     width_ = width;
     height_ = height;
     glGenFramebuffers(1, &resolvedFramebuffer_);
