@@ -58,21 +58,25 @@ std::vector<Vec2> Waypoints(Vec2 from, Vec2 to, const std::vector<Rect>& areas,
     return points;
 }
 
+// The reached, unsettled point nearest the start, or the count when there is none.
+std::size_t NearestOpen(const std::vector<float>& distance, const std::vector<bool>& settled) {
+    std::size_t nearest = distance.size();
+    for (std::size_t i = 0; i < distance.size(); ++i) {
+        if (settled[i] || distance[i] == std::numeric_limits<float>::infinity()) continue;
+        if (nearest == distance.size() || distance[i] < distance[nearest]) nearest = i;
+    }
+    return nearest;
+}
+
 // Dijkstra over the straight, clear legs between the waypoints; the way back from the last.
 std::vector<Vec2> Shortest(const std::vector<Vec2>& points, const std::vector<Rect>& obstacles) {
     const std::size_t count = points.size();
-    const float unreached = std::numeric_limits<float>::infinity();
-    std::vector<float> distance(count, unreached);
+    std::vector<float> distance(count, std::numeric_limits<float>::infinity());
     std::vector<std::size_t> previous(count, count);
     std::vector<bool> settled(count, false);
     distance[0] = 0.0f;
     for (std::size_t round = 0; round < count; ++round) {
-        std::size_t next = count;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!settled[i] && distance[i] < unreached &&
-                (next == count || distance[i] < distance[next]))
-                next = i;
-        }
+        const std::size_t next = NearestOpen(distance, settled);
         if (next == count) break;
         settled[next] = true;
         for (std::size_t i = 0; i < count; ++i) {
