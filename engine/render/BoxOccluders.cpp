@@ -20,9 +20,21 @@ bool Near(float a, float b) {
     return std::abs(a - b) <= kTolerance;
 }
 
-// True when every corner of the mesh is a corner of its bounds and its twelve triangles face
-// the six sides two by two: the cube primitive, however scaled and moved within its object.
-bool IsClosedBox(const Mesh& mesh) {
+// True when each column of the matrix's turning part has one axis only.
+bool KeepsAxes(const Mat4& m) {
+    for (int column = 0; column < 3; ++column) {
+        int used = 0;
+        for (int row = 0; row < 3; ++row) {
+            if (std::abs(m.At(row, column)) > kTolerance) ++used;
+        }
+        if (used != 1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool BoxOccluders::IsClosedBox(const Mesh& mesh) {
     const Bounds& b = mesh.bounds();
     if (mesh.indices().size() != 36) return false;
     for (const Mesh::Vertex& v : mesh.vertices()) {
@@ -49,20 +61,6 @@ bool IsClosedBox(const Mesh& mesh) {
     }
     return true;
 }
-
-// True when each column of the matrix's turning part has one axis only.
-bool KeepsAxes(const Mat4& m) {
-    for (int column = 0; column < 3; ++column) {
-        int used = 0;
-        for (int row = 0; row < 3; ++row) {
-            if (std::abs(m.At(row, column)) > kTolerance) ++used;
-        }
-        if (used != 1) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::optional<Bounds> BoxOccluders::SolidBoxOf(const MeshRenderer& renderer) {
     if (!renderer.mesh || !KeepsAxes(renderer.localToWorld()) || !IsClosedBox(*renderer.mesh))

@@ -11,6 +11,7 @@
 
 namespace satchel {
 
+class Mesh;
 class MeshRenderer;
 
 /// Axis-aligned solid boxes by layer. A face lying on a box's surface with the box's inside in
@@ -21,6 +22,9 @@ public:
     /// The world box a renderer fills when its mesh is a closed box and its matrix keeps the
     /// axes (turned by quarter turns at most); none otherwise.
     static std::optional<Bounds> SolidBoxOf(const MeshRenderer& renderer);
+    /// Whether every corner of the mesh is a corner of its bounds and its twelve triangles
+    /// face the six sides two by two: the cube primitive, however scaled and moved.
+    static bool IsClosedBox(const Mesh& mesh);
 
     /// Adds a solid box of a layer.
     void Add(const Bounds& box, int layer);

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MultiBoxCollider.h"
+#include "engine/render/BoxOccluders.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace satchel {
@@ -95,10 +96,10 @@ void LevelBlocks::ReadParts(const GameObject& prototype) {
     tag_ = prototype.tag;
     layer_ = prototype.layer;
     blockScale_ = scale_.value_or(prototype.transform()->localScale());
+    std::vector<const MeshRenderer*> drawn;
     for (const auto& component : prototype.components()) {
         if (auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
-            if (renderer->mesh)
-                parts_.push_back(PartOf(*renderer->mesh, renderer->sharedMaterial()));
+            if (renderer->mesh) drawn.push_back(renderer);
         } else if (auto* box = dynamic_cast<const BoxCollider*>(component.get())) {
             Vec3 size = Vec3::Scale(box->size(), blockScale_);
             boxes_.push_back({Vec3::Scale(box->center(), blockScale_),
@@ -106,10 +107,28 @@ void LevelBlocks::ReadParts(const GameObject& prototype) {
                               box->isTrigger()});
         }
     }
+    BoxOccluders solids = SolidParts(drawn);
+    for (const MeshRenderer* renderer : drawn)
+        parts_.push_back(PartOf(*renderer->mesh, renderer->sharedMaterial(), solids));
 }
 
-LevelBlocks::Part LevelBlocks::PartOf(const Mesh& mesh, std::shared_ptr<Material> material) const {
-    std::array<FaceGroup, kSides + 1> faces = FacesOf(mesh);
+// The block's box-shaped parts as solids, scaled as the level scales the block: a face of one
+// part lying on another (a wall's top under its cap) is never seen. None when the scale
+// mirrors the block, which would turn its faces inside out.
+BoxOccluders LevelBlocks::SolidParts(const std::vector<const MeshRenderer*>& drawn) const {
+    BoxOccluders solids;
+    if (blockScale_.x <= 0 || blockScale_.y <= 0 || blockScale_.z <= 0) return solids;
+    for (const MeshRenderer* renderer : drawn) {
+        if (!BoxOccluders::IsClosedBox(*renderer->mesh)) continue;
+        const Bounds& box = renderer->mesh->bounds();
+        solids.Add({Vec3::Scale(box.min, blockScale_), Vec3::Scale(box.max, blockScale_)}, 0);
+    }
+    return solids;
+}
+
+LevelBlocks::Part LevelBlocks::PartOf(const Mesh& mesh, std::shared_ptr<Material> material,
+                                      const BoxOccluders& solids) const {
+    std::array<FaceGroup, kSides + 1> faces = FacesOf(mesh, solids);
     Part part{std::move(material), {}};
     for (std::size_t open = 0; open < part.shapes.size(); ++open) {
         FaceGroup& shape = part.shapes[open];
@@ -129,18 +148,23 @@ LevelBlocks::Part LevelBlocks::PartOf(const Mesh& mesh, std::shared_ptr<Material
 }
 
 // The part's triangles sorted by the side they face, each group with its own vertices, scaled
-// as the level scales the block.
+// as the level scales the block, less those lying on another part's box.
 std::array<LevelBlocks::FaceGroup, LevelBlocks::kSides + 1> LevelBlocks::FacesOf(
-    const Mesh& mesh) const {
+    const Mesh& mesh, const BoxOccluders& solids) const {
     std::array<FaceGroup, kSides + 1> faces;
     bool isBox = IsBox(mesh);
     const auto& indices = mesh.indices();
+    auto scaled = [&](std::uint32_t i) {
+        return Vec3::Scale(mesh.vertices()[i].position, blockScale_);
+    };
     std::vector<std::uint32_t> remap;
     for (int side = 0; side <= kSides; ++side) {
         FaceGroup& group = faces[static_cast<size_t>(side)];
         remap.assign(mesh.vertices().size(), ~0u);
         for (size_t t = 0; t + 2 < indices.size(); t += 3) {
             if (SideOf(mesh, &indices[t], isBox) != side) continue;
+            if (solids.Hides(scaled(indices[t]), scaled(indices[t + 1]), scaled(indices[t + 2]), 0))
+                continue;
             for (size_t corner = t; corner < t + 3; ++corner) {
                 std::uint32_t original = indices[corner];
                 if (remap[original] == ~0u) {

@@ -15,16 +15,19 @@
 
 namespace satchel {
 
+class BoxOccluders;
 class Material;
+class MeshRenderer;
 class Transform;
 
 /// Lays copies of one block on the cells of a level, static and unturned. A block that is
 /// nothing but meshes and boxes on one object is not built once per cell: the cells fall into
 /// square chunks, and each chunk is one object that draws every part of the block merged into
-/// one mesh, leaving out the side faces a neighbouring block covers, and carries the block's
-/// boxes for every block in one collider (a ray meets as many boxes as it met blocks). Any other
-/// block, or a parent that is turned or scaled, is instantiated once per cell as before. Cells step
-/// along world x and z.
+/// one mesh, leaving out the side faces a neighbouring block covers and the faces lying on
+/// another of the block's box-shaped parts (a wall's top under its cap), and carries the
+/// block's boxes for every block in one collider (a ray meets as many boxes as it met blocks).
+/// Any other block, or a parent that is turned or scaled, is instantiated once per cell as
+/// before. Cells step along world x and z.
 class LevelBlocks {
 public:
     /// The cells a chunk spans along each side.
@@ -70,8 +73,10 @@ private:
 
     bool CanMerge(const GameObject& prototype) const;
     void ReadParts(const GameObject& prototype);
-    Part PartOf(const Mesh& mesh, std::shared_ptr<Material> material) const;
-    std::array<FaceGroup, kSides + 1> FacesOf(const Mesh& mesh) const;
+    BoxOccluders SolidParts(const std::vector<const MeshRenderer*>& drawn) const;
+    Part PartOf(const Mesh& mesh, std::shared_ptr<Material> material,
+                const BoxOccluders& solids) const;
+    std::array<FaceGroup, kSides + 1> FacesOf(const Mesh& mesh, const BoxOccluders& solids) const;
     int SideOf(const Mesh& mesh, const std::uint32_t* triangle, bool isBox) const;
     bool Occupied(Vec2Int cell) const;
     std::uint32_t OpenSides(Vec2Int cell) const;

@@ -87,6 +87,40 @@ TEST_F(LevelBlocksTest, SideFacesANeighbourCoversAreLeftOut) {
     EXPECT_EQ(renderer->mesh->vertices().size(), (3u * 6 - 4) * 4);
 }
 
+// A cube under a wider, flat cube, like a wall under its cap.
+Template CappedBlock() {
+    return Template("Capped", [](Transform* parent) {
+        auto* block = GameObject::Create("Capped", parent);
+        for (auto [scale, offset] : {std::pair{Vec3{1, 1, 1}, Vec3{0, 0, 0}},
+                                     std::pair{Vec3{1.02f, 0.04f, 1.02f}, Vec3{0, 0.52f, 0}}}) {
+            std::vector<Mesh::Vertex> corners = Mesh::Primitive(PrimitiveType::Cube)->vertices();
+            for (Mesh::Vertex& v : corners) v.position = Vec3::Scale(v.position, scale) + offset;
+            auto* renderer = block->AddComponent<MeshRenderer>();
+            renderer->mesh = std::make_shared<const Mesh>(
+                std::move(corners), Mesh::Primitive(PrimitiveType::Cube)->indices());
+        }
+        return block;
+    });
+}
+
+// How many of the mesh's triangles face up.
+int FacingUp(const Mesh& mesh) {
+    int up = 0;
+    for (std::size_t i = 0; i < mesh.indices().size(); i += 3)
+        up += mesh.vertices()[mesh.indices()[i]].normal.y > 0.5f ? 1 : 0;
+    return up;
+}
+
+TEST_F(LevelBlocksTest, AFaceLyingOnAnotherPartOfTheBlockIsLeftOut) {
+    Lay(CappedBlock(), {4});
+    auto renderers = Children()[0]->GetComponents<MeshRenderer>();
+    ASSERT_EQ(renderers.size(), 2u);
+    // The cube's top lies under the cap; the cap's underside is wider and is kept.
+    EXPECT_EQ(renderers[0]->mesh->indices().size(), 5u * 6);
+    EXPECT_EQ(FacingUp(*renderers[0]->mesh), 0);
+    EXPECT_EQ(renderers[1]->mesh->indices().size(), 6u * 6);
+}
+
 TEST_F(LevelBlocksTest, MergedMeshBoundsAreTheBoxAroundItsVertices) {
     // Blocks with different sides covered, away from the origin: the bounds come from the
     // blocks' shapes, and must be those of the vertices written.
