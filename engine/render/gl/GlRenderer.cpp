@@ -88,8 +88,9 @@ void GlRenderer::DrawCamera(RenderScene& scene, const Camera& camera, const Rect
     Clear(camera);
     if (camera.cullingMask == 0) return;  // a frame or a backdrop: nothing to collect
     Mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    meshPass_.DrawOpaque(camera, viewProjection);
-    meshPass_.DrawTransparent(camera, viewProjection);
+    auto pixelsHigh = static_cast<float>(area.height);
+    meshPass_.DrawOpaque(camera, viewProjection, pixelsHigh);
+    meshPass_.DrawTransparent(camera, viewProjection, pixelsHigh);
     linePass_.Draw(scene.lines().items(), camera, viewProjection);
 }
 

@@ -3,15 +3,18 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SphereDetail.h"
 #include "engine/render/gl/GpuMeshCache.h"
 #include "engine/render/gl/GpuTextureCache.h"
 #include "engine/render/gl/MeshShaderInputs.h"
@@ -85,6 +88,30 @@ void InstanceAttribute(GLuint location, int floats, size_t offset, size_t start)
     glVertexAttribDivisor(location, 1);
 }
 
+// How many pixels one world unit spans on screen: at a distance of one for a perspective
+// camera, anywhere for an orthographic one.
+float PixelsPerUnit(const Camera& camera, float pixelsHigh) {
+    if (camera.orthographic) return pixelsHigh * 0.5f / camera.orthographicSize;
+    return pixelsHigh * 0.5f / std::tan(camera.fieldOfView * Mathf::Deg2Rad * 0.5f);
+}
+
+// The shape a renderer is drawn with: its mesh, or for the sphere primitive seen small a
+// coarser sphere whose outline stays within half a pixel of it.
+const std::shared_ptr<const Mesh>& ShapeOf(const MeshRenderer& renderer, const Camera& camera,
+                                           Vec3 eye, float pixelsPerUnit) {
+    static const std::shared_ptr<const Mesh> sphere = Mesh::Primitive(PrimitiveType::Sphere);
+    if (renderer.mesh != sphere) return renderer.mesh;
+    const Bounds& bounds = renderer.worldBounds();
+    float radius = (bounds.max - bounds.min).magnitude() * 0.5f;
+    float pixels = radius * pixelsPerUnit;
+    if (!camera.orthographic) {
+        float nearest = Vec3::Distance((bounds.min + bounds.max) * 0.5f, eye) - radius;
+        if (nearest <= camera.nearClipPlane) return renderer.mesh;
+        pixels /= nearest;
+    }
+    return SphereDetail::ForRadius(pixels);
+}
+
 }  // namespace
 
 MeshPass::MeshPass(GpuMeshCache& meshes, GpuTextureCache& textures, RenderStats& stats,
@@ -118,16 +145,19 @@ void MeshPass::BeginFrame(const std::vector<MeshRenderer*>& renderers) {
 }
 
 std::vector<MeshPass::Item> MeshPass::Collect(const std::vector<const MeshRenderer*>& renderers,
-                                              const Camera& camera, const Frustum& frustum) {
+                                              const Camera& camera, const Frustum& frustum,
+                                              float pixelsHigh) {
     std::vector<Item> items;
     Vec3 eye = camera.transform()->position();
+    float pixelsPerUnit = PixelsPerUnit(camera, pixelsHigh);
     for (const MeshRenderer* renderer : renderers) {
         if (!OnCameraLayer(renderer->gameObject()->layer, camera)) continue;
         if (!frustum.Intersects(renderer->worldBounds())) continue;
         const Material& material = MaterialOf(*renderer);
         float distance = Vec3::Distance(renderer->transform()->position(), eye);
-        items.push_back({renderer->mesh->id(), textures_.Get(material.mainTexture),
-                         material.shading == Shading::Lit, renderer, distance});
+        const std::shared_ptr<const Mesh>& shape = ShapeOf(*renderer, camera, eye, pixelsPerUnit);
+        items.push_back({shape->id(), textures_.Get(material.mainTexture),
+                         material.shading == Shading::Lit, renderer, &shape, distance});
     }
     return items;
 }
@@ -181,9 +211,9 @@ void MeshPass::DrawRun(const std::shared_ptr<const Mesh>& mesh, unsigned texture
     stats_.meshTriangles += gpu.indexCount / 3 * static_cast<int>(count);
 }
 
-void MeshPass::DrawOpaque(const Camera& camera, const Mat4& viewProjection) {
+void MeshPass::DrawOpaque(const Camera& camera, const Mat4& viewProjection, float pixelsHigh) {
     Frustum frustum = Frustum::FromViewProjection(viewProjection);
-    std::vector<Item> items = Collect(movingSolid_, camera, frustum);
+    std::vector<Item> items = Collect(movingSolid_, camera, frustum, pixelsHigh);
     auto batch = [](const Item& i) { return std::tie(i.mesh, i.texture, i.lit); };
     std::sort(items.begin(), items.end(),
               [&](const Item& a, const Item& b) { return batch(a) < batch(b); });
@@ -196,16 +226,15 @@ void MeshPass::DrawOpaque(const Camera& camera, const Mat4& viewProjection) {
         size_t end = start + 1;
         while (end < items.size() && batch(items[end]) == batch(items[start])) ++end;
         const Item& first = items[start];
-        DrawRun(first.renderer->mesh, first.texture, first.lit, instanceBuffer_, start,
-                end - start);
+        DrawRun(*first.shape, first.texture, first.lit, instanceBuffer_, start, end - start);
         start = end;
     }
     glBindVertexArray(0);
 }
 
-void MeshPass::DrawTransparent(const Camera& camera, const Mat4& viewProjection) {
+void MeshPass::DrawTransparent(const Camera& camera, const Mat4& viewProjection, float pixelsHigh) {
     std::vector<Item> items =
-        Collect(seeThrough_, camera, Frustum::FromViewProjection(viewProjection));
+        Collect(seeThrough_, camera, Frustum::FromViewProjection(viewProjection), pixelsHigh);
     if (items.empty()) return;
     std::sort(items.begin(), items.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
@@ -216,7 +245,7 @@ void MeshPass::DrawTransparent(const Camera& camera, const Mat4& viewProjection)
     glDepthMask(GL_FALSE);
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
-        DrawRun(item.renderer->mesh, item.texture, item.lit, instanceBuffer_, i, 1);
+        DrawRun(*item.shape, item.texture, item.lit, instanceBuffer_, i, 1);
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

@@ -41,23 +41,25 @@ public:
     /// Sorts this frame's renderers into static and moving ones and brings the static
     /// batches up to date; once per frame, before the cameras draw.
     void BeginFrame(const std::vector<MeshRenderer*>& renderers);
-    /// Draws the solid renderers the camera sees.
-    void DrawOpaque(const Camera& camera, const Mat4& viewProjection);
+    /// Draws the solid renderers the camera sees, into a viewport this many pixels high.
+    void DrawOpaque(const Camera& camera, const Mat4& viewProjection, float pixelsHigh);
     /// Draws the see-through renderers the camera sees, farthest first.
-    void DrawTransparent(const Camera& camera, const Mat4& viewProjection);
+    void DrawTransparent(const Camera& camera, const Mat4& viewProjection, float pixelsHigh);
 
 private:
-    // One object to draw and the batch it belongs to.
+    // One object to draw, the shape it is drawn with (a sphere seen small has fewer sides)
+    // and the batch it belongs to.
     struct Item {
         std::uint64_t mesh;
         unsigned texture;
         bool lit;
         const MeshRenderer* renderer;
+        const std::shared_ptr<const Mesh>* shape;
         float distance;
     };
 
     std::vector<Item> Collect(const std::vector<const MeshRenderer*>& renderers,
-                              const Camera& camera, const Frustum& frustum);
+                              const Camera& camera, const Frustum& frustum, float pixelsHigh);
     void Upload(const std::vector<Item>& items);
     void Prepare(const Mat4& viewProjection, Vec3 eye);
     void DrawRun(const std::shared_ptr<const Mesh>& mesh, unsigned texture, bool lit,

@@ -143,5 +143,19 @@ TEST_F(CullingTest, StaticBlocksSideBySideLookAsTheSameBlocksStandingFree) {
     EXPECT_EQ(differing, 0);
 }
 
+// A sphere far away is drawn with fewer sides than one near the camera.
+TEST_F(CullingTest, ASphereSeenSmallIsDrawnWithFewerTriangles) {
+    CreateCamera(Color::black());
+    MeshRenderer* ball = MeshRenderer::CreatePrimitive(PrimitiveType::Sphere, "Ball");
+    auto trianglesAt = [&](float distance) {
+        ball->transform()->SetPosition({0, 0, distance});
+        RenderFrame();
+        return RenderSystem::Get().lastFrameStats().meshTriangles;
+    };
+    int full = static_cast<int>(Mesh::Primitive(PrimitiveType::Sphere)->indices().size() / 3);
+    EXPECT_EQ(trianglesAt(2), full);
+    EXPECT_LT(trianglesAt(40), full);
+}
+
 }  // namespace
 }  // namespace satchel
