@@ -87,6 +87,43 @@ void MergeFaces(StaticGeometry::Batch& batch) {
     }
 }
 
+// Which way a triangle looks (counter-clockwise from the front in our left-handed space, this
+// cross product points out of it), and on an axis side the plane it lies in.
+StaticGeometry::Side SideOf(Vec3 a, Vec3 b, Vec3 c, float& level) {
+    Vec3 out = Vec3::Cross(c - a, b - a);
+    float length = out.magnitude();
+    for (int axis = 0; axis < 3 && length > 0.0f; ++axis) {
+        if (std::abs(out[axis]) < length * (1.0f - 1e-6f)) continue;
+        level = a[axis];
+        return static_cast<StaticGeometry::Side>(axis * 2 + (out[axis] > 0 ? 0 : 1));
+    }
+    return StaticGeometry::Other;
+}
+
+// Orders the chunk's triangles by the way they look and notes where each side's run lies.
+void SortBySide(StaticGeometry::Batch& batch, StaticGeometry::Chunk& chunk) {
+    std::array<std::vector<std::uint32_t>, StaticGeometry::kSides> bySide;
+    std::array<float, StaticGeometry::kSides> rearmost{};
+    for (std::uint32_t i = chunk.firstIndex; i < chunk.firstIndex + chunk.indexCount; i += 3) {
+        const std::uint32_t* corner = &batch.indices[i];
+        float level = 0.0f;
+        StaticGeometry::Side side =
+            SideOf(batch.vertices[corner[0]].position, batch.vertices[corner[1]].position,
+                   batch.vertices[corner[2]].position, level);
+        auto& run = bySide[side];
+        bool plus = side % 2 == 0;
+        if (run.empty() || (plus ? level < rearmost[side] : level > rearmost[side]))
+            rearmost[side] = level;
+        run.insert(run.end(), corner, corner + 3);
+    }
+    std::uint32_t at = chunk.firstIndex;
+    for (std::size_t side = 0; side < bySide.size(); ++side) {
+        chunk.sides[side] = {at, static_cast<std::uint32_t>(bySide[side].size()), rearmost[side]};
+        std::copy(bySide[side].begin(), bySide[side].end(), batch.indices.begin() + at);
+        at += static_cast<std::uint32_t>(bySide[side].size());
+    }
+}
+
 }  // namespace
 
 std::vector<StaticGeometry::Batch> StaticGeometry::Merge(
@@ -119,7 +156,10 @@ std::vector<StaticGeometry::Batch> StaticGeometry::Merge(
         Append(*filed[i].renderer, boxes, batch);
         chunk.indexCount = static_cast<std::uint32_t>(batch.indices.size()) - chunk.firstIndex;
     }
-    for (Batch& batch : batches) MergeFaces(batch);
+    for (Batch& batch : batches) {
+        MergeFaces(batch);
+        for (Chunk& chunk : batch.chunks) SortBySide(batch, chunk);
+    }
     return batches;
 }
 

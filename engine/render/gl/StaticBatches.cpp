@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
@@ -31,6 +32,22 @@ void SetConstantAttributes(const StaticGeometry::Look& look) {
     glVertexAttrib4f(kColorAttribute, look.color.r, look.color.g, look.color.b, look.color.a);
     glVertexAttrib4f(kUvAttribute, look.textureScale.x, look.textureScale.y, look.textureOffset.x,
                      look.textureOffset.y);
+}
+
+// Whether the camera sees every face of the side from behind or edge on: culled anyway.
+bool SeenFromBehind(StaticGeometry::Side side, const StaticGeometry::Facing& facing,
+                    const Camera& camera) {
+    if (side == StaticGeometry::Other) return false;
+    int axis = side / 2;
+    bool plus = side % 2 == 0;
+    if (camera.orthographic) {
+        // Faces this close to edge on cover no pixel.
+        constexpr float kEdgeOn = 1e-4f;
+        float along = camera.transform()->forward()[axis];
+        return plus ? along > -kEdgeOn : along < kEdgeOn;
+    }
+    float eye = camera.transform()->position()[axis];
+    return plus ? eye <= facing.rearmost : eye >= facing.rearmost;
 }
 
 }  // namespace
@@ -105,9 +122,13 @@ void StaticBatches::Draw(const Camera& camera, const Frustum& frustum, int lit,
         for (const StaticGeometry::Chunk& chunk : batch.chunks) {
             if (!frustum.Intersects(chunk.bounds)) continue;
             stats.meshInstances += chunk.renderers;
-            if (chunk.indexCount == 0) continue;
-            stats.meshTriangles += static_cast<int>(chunk.indexCount / 3);
-            AddRun(chunk.firstIndex, chunk.indexCount);
+            for (std::size_t s = 0; s < chunk.sides.size(); ++s) {
+                const StaticGeometry::Facing& facing = chunk.sides[s];
+                if (facing.indexCount == 0) continue;
+                if (SeenFromBehind(static_cast<StaticGeometry::Side>(s), facing, camera)) continue;
+                stats.meshTriangles += static_cast<int>(facing.indexCount / 3);
+                AddRun(facing.firstIndex, facing.indexCount);
+            }
         }
         if (counts_.empty()) continue;
         glBindVertexArray(batch.buffers.vertexArray);

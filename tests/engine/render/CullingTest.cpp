@@ -143,6 +143,24 @@ TEST_F(CullingTest, StaticBlocksSideBySideLookAsTheSameBlocksStandingFree) {
     EXPECT_EQ(differing, 0);
 }
 
+// Of a static block, a camera is sent only the sides it may see from the front.
+TEST_F(CullingTest, StaticSidesSeenOnlyFromBehindAreNotSent) {
+    Camera* camera = CreateCamera(Color::black());
+    CubeAt({0, 0, 5})->transform()->MarkStatic();
+    RenderFrame();
+    // Straight ahead: only the face towards the camera.
+    EXPECT_EQ(RenderSystem::Get().lastFrameStats().meshTriangles, 2);
+    camera->transform()->SetPosition({3, 0, 0});
+    RenderFrame();
+    EXPECT_EQ(RenderSystem::Get().lastFrameStats().meshTriangles, 4);  // and its side
+    // A map camera looking straight down sees the top only; the sides are edge on.
+    camera->orthographic = true;
+    camera->transform()->SetPosition({0, 20, 5});
+    camera->transform()->SetEulerAngles({90, 0, 0});
+    RenderFrame();
+    EXPECT_EQ(RenderSystem::Get().lastFrameStats().meshTriangles, 2);
+}
+
 // A sphere far away is drawn with fewer sides than one near the camera.
 TEST_F(CullingTest, ASphereSeenSmallIsDrawnWithFewerTriangles) {
     CreateCamera(Color::black());
