@@ -113,6 +113,7 @@ void ExpeditionFrameCpu(benchmark::State& state) {
     state.counters["draws"] = drawn.meshDraws;
     state.counters["instances"] = drawn.meshInstances;
     state.counters["triangles"] = drawn.meshTriangles;
+    state.counters["canvas_draws"] = drawn.canvasDraws;
     RenderSystem::Get().Close();
     ResetEngineState();
 }

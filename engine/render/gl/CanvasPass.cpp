@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/gl/GpuTextureCache.h"
+#include "engine/render/gl/RenderStats.h"
 #include "engine/text/FontSet.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextLayouter.h"
@@ -58,8 +59,8 @@ float VerticalScale(const Mat4& m) {
 
 }  // namespace
 
-CanvasPass::CanvasPass(GpuTextureCache& textures, std::string& error)
-    : textures_(textures), atlas_(kAtlasSize) {
+CanvasPass::CanvasPass(GpuTextureCache& textures, RenderStats& stats, std::string& error)
+    : textures_(textures), stats_(stats), atlas_(kAtlasSize) {
     shader_ = ShaderProgram::Build("canvas", kVertexShader, kFragmentShader, error);
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
@@ -160,8 +161,20 @@ void CanvasPass::AddQuad(Corners corners, std::array<Vec2, 4> uvs, Color color, 
 void CanvasPass::AddImage(const DrawnGraphic& drawn) {
     const Image& image = *drawn.image;
     auto sprite = image.sprite.empty() ? nullptr : SpriteLibrary::Get().Find(image.sprite);
+    unsigned texture = textures_.Get(sprite);
+    if (texture == textures_.white()) {
+        AddPlain(drawn.WorldCorners(), drawn.DrawColor(), drawn.clip);
+        return;
+    }
     AddQuad(drawn.WorldCorners(), {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}},
-            drawn.DrawColor(), textures_.Get(sprite), false, drawn.clip);
+            drawn.DrawColor(), texture, false, drawn.clip);
+}
+
+// A plain rectangle, from the atlas's solid block: the same colour as from a white texture,
+// and in the same draw as the text before and after it.
+void CanvasPass::AddPlain(const Corners& corners, Color color, const std::optional<Rect>& clip) {
+    Vec2 solid = atlas_.solid();
+    AddQuad(corners, {solid, solid, solid, solid}, color, atlas_.texture(), true, clip);
 }
 
 bool CanvasPass::AddText(const DrawnGraphic& drawn) {
@@ -224,8 +237,8 @@ bool CanvasPass::AddOverlay(const std::string& line) {
     Vec2 corner{kOverlayMargin.x, screenSize_.y - kOverlayMargin.y};
     Vec3 low{corner.x - margin, corner.y - layout.height - margin, 0};
     Vec3 high{corner.x + layout.width + margin, corner.y + margin, 0};
-    AddQuad({low, Vec3{low.x, high.y, 0}, high, Vec3{high.x, low.y, 0}}, {}, {0, 0, 0, 0.6f},
-            textures_.white(), false, std::nullopt);
+    AddPlain({low, Vec3{low.x, high.y, 0}, high, Vec3{high.x, low.y, 0}}, {0, 0, 0, 0.6f},
+             std::nullopt);
     auto toScreen = [corner](Vec2 point) {
         return Vec3{corner.x + point.x, corner.y - point.y, 0};
     };
@@ -258,6 +271,7 @@ void CanvasPass::Submit(const Rect& screen) {
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         shader_->Set("uGlyphs", batch.glyphs ? 1 : 0);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        ++stats_.canvasDraws;
     }
     glBindVertexArray(0);
 }

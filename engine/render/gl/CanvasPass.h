@@ -18,6 +18,7 @@
 namespace satchel {
 
 class GpuTextureCache;
+struct RenderStats;
 struct DrawnGraphic;
 
 namespace text {
@@ -27,12 +28,13 @@ struct TextLayout;
 /// Turns the canvases' draw list into textured quads in virtual-screen units and draws them
 /// in order, consecutive quads of one texture in one draw. Images draw their sprite (or their
 /// colour); text draws glyphs from a glyph atlas, rendered at the size they take on screen so
-/// they stay sharp at any window size. Canvas groups fade everything below them; a graphic
+/// they stay sharp at any window size. Plain rectangles are drawn from the atlas too, so a
+/// panel and its labels go in one draw. Canvas groups fade everything below them; a graphic
 /// faded to nothing is skipped. Needs a current GL context.
 class CanvasPass {
 public:
     /// Builds the shader; `error` is set (and ok() false) when it does not compile.
-    CanvasPass(GpuTextureCache& textures, std::string& error);
+    CanvasPass(GpuTextureCache& textures, RenderStats& stats, std::string& error);
     CanvasPass(const CanvasPass&) = delete;
     CanvasPass& operator=(const CanvasPass&) = delete;
     ~CanvasPass();
@@ -66,6 +68,7 @@ private:
                  bool glyphs, const std::optional<Rect>& clip);
     bool ClipUpright(const Rect& clip, Corners& corners, std::array<Vec2, 4>& uvs) const;
     void AddImage(const DrawnGraphic& drawn);
+    void AddPlain(const Corners& corners, Color color, const std::optional<Rect>& clip);
     bool AddText(const DrawnGraphic& drawn);
     bool AddGlyphs(const text::TextLayout& layout, const LayoutToScreen& toScreen, float scale,
                    Color tint, const std::optional<Rect>& clip);
@@ -74,6 +77,7 @@ private:
     void Scissor(const Rect& screen, const std::optional<Rect>& clip) const;
 
     GpuTextureCache& textures_;
+    RenderStats& stats_;
     GlyphAtlas atlas_;
     std::unique_ptr<ShaderProgram> shader_;
     unsigned vertexArray_ = 0;

@@ -59,7 +59,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(int samples, std::string& error) 
 GlRenderer::GlRenderer(int samples, std::string& error)
     : meshPass_(meshes_, textures_, stats_, error),
       linePass_(error),
-      canvasPass_(textures_, error),
+      canvasPass_(textures_, stats_, error),
       target_(samples) {}
 
 void GlRenderer::Render(RenderScene& scene, Vec2 pixelSize, const std::string& overlay) {

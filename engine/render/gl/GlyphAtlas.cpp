@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "engine/text/FontSet.h"
@@ -14,6 +15,8 @@ namespace {
 
 // Empty pixels between glyphs, so smooth sampling never reaches a neighbour.
 constexpr int kPadding = 1;
+// The side of the block of full coverage in the top-left corner.
+constexpr int kSolidSide = 4;
 
 }  // namespace
 
@@ -65,15 +68,26 @@ GlyphAtlas::Lookup GlyphAtlas::Find(const text::GlyphKey& key, const text::FontS
 
 void GlyphAtlas::Clear() {
     glyphs_.clear();
-    shelfX_ = shelfY_ = shelfHeight_ = 0;
     Blank();
 }
 
+Vec2 GlyphAtlas::solid() const {
+    // The block's middle: smooth sampling there reads only full texels.
+    float middle = static_cast<float>(kSolidSide) * 0.5f / static_cast<float>(size_);
+    return {middle, middle};
+}
+
 void GlyphAtlas::Blank() {
-    std::vector<unsigned char> zeros(static_cast<size_t>(size_) * size_, 0);
+    std::vector<unsigned char> coverage(static_cast<size_t>(size_) * size_, 0);
+    for (int y = 0; y < kSolidSide; ++y)
+        std::fill_n(coverage.begin() + static_cast<std::ptrdiff_t>(y) * size_, kSolidSide, 255);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_, size_, 0, GL_RED, GL_UNSIGNED_BYTE, zeros.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_, size_, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 coverage.data());
+    shelfX_ = kSolidSide + kPadding;
+    shelfY_ = 0;
+    shelfHeight_ = kSolidSide + kPadding;
 }
 
 bool GlyphAtlas::Reserve(int width, int height, int& x, int& y) {

@@ -3,6 +3,7 @@
 
 #include <unordered_map>
 
+#include "engine/math/Vec2.h"
 #include "engine/text/GlyphKey.h"
 
 namespace satchel {
@@ -13,8 +14,9 @@ class FontSet;
 
 /// A square single-channel texture holding the coverage bitmaps of the glyphs drawn so far,
 /// packed in shelves. A glyph is rendered by engine/text on first use and copied in; when the
-/// atlas is full the caller clears it and lays the frame's glyphs in afresh. Needs a current
-/// GL context.
+/// atlas is full the caller clears it and lays the frame's glyphs in afresh. A small block of
+/// full coverage stays in its corner, so that plain rectangles can be drawn from the atlas in
+/// the same draw as the text around them. Needs a current GL context.
 class GlyphAtlas {
 public:
     /// Where a glyph's bitmap sits and how it hangs from the pen position.
@@ -47,9 +49,12 @@ public:
     void Clear();
     /// The GL texture (coverage in the red channel).
     unsigned texture() const { return texture_; }
+    /// A texture coordinate of full coverage, whose neighbours are all full too.
+    Vec2 solid() const;
 
 private:
-    // Fills the texture with zero coverage.
+    // Fills the texture with zero coverage but for the solid block, and starts the shelves
+    // after it.
     void Blank();
     // Reserves a w × h area; false when it does not fit.
     bool Reserve(int width, int height, int& x, int& y);

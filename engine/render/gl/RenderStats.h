@@ -11,6 +11,8 @@ struct RenderStats {
     int meshInstances = 0;
     /// Mesh triangles sent to the driver, over every camera.
     int meshTriangles = 0;
+    /// Draw calls sent for the canvas.
+    int canvasDraws = 0;
     /// Times the static batches were rebuilt this frame (0 while nothing static changed).
     int staticRebuilds = 0;
 };

@@ -102,6 +102,20 @@ TEST_F(CanvasRenderingTest, AnImageWithoutAUsableSpriteIsARectangleOfItsColour) 
     EXPECT_TRUE(Log::Contains("broken.png", LogLevel::Error));
 }
 
+// Plain panels and the labels on them take their pixels from one texture: one draw for all,
+// each panel still the exact colour it was given, half see-through ones too.
+TEST_F(CanvasRenderingTest, PlainPanelsAndTheirLabelsGoInOneDraw) {
+    CreateCamera(Color::black());
+    AddImage({500, 540}, {300, 300}, "")->color = Color::blue();
+    AddText("背包", {500, 540}, {300, 120})->color = Color::green();
+    AddImage({1400, 540}, {300, 300}, "")->color = Color(1, 0, 0, 0.5f);
+    AddText("暂停", {1400, 540}, {300, 120})->color = Color::green();
+    PixelBuffer frame = RenderFrame();
+    EXPECT_EQ(RenderSystem::Get().lastFrameStats().canvasDraws, 1);
+    EXPECT_TRUE(PixelNear(PixelAt(frame, 380, 420), {0, 0, 255, 255}));
+    EXPECT_TRUE(PixelNear(PixelAt(frame, 1280, 420), {128, 0, 0, 255}));
+}
+
 TEST_F(CanvasRenderingTest, ChineseTextLightsPixelsOnlyInsideItsRectangle) {
     CreateCamera(Color::black());
     Text* label = AddText("背包", {960, 540}, {500, 200});
