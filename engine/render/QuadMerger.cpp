@@ -70,6 +70,8 @@ void QuadMerger::Merge(std::vector<Mesh::Vertex>& vertices, std::vector<std::uin
     merger.IndexCorners();
     std::vector<Mesh::Vertex> outVertices;
     std::vector<std::uint32_t> outIndices;
+    outVertices.reserve(vertices.size());
+    outIndices.reserve(indices.size());
     std::size_t rect = 0;
     std::size_t loose = 0;
     for (std::uint32_t group = 0; group < ranges.size(); ++group) {
@@ -273,10 +275,12 @@ void QuadMerger::IndexCorners() {
     }
 }
 
-// The corners strictly inside one of the rectangle's edges (0 bottom, 1 right, 2 top, 3 left)
-// where rectangles across that edge end theirs, in the order the outline runs (counter-
-// clockwise in s, t: bottom and right ascending, top and left descending).
-std::vector<float> QuadMerger::PointsOn(const Rect& rect, int edge) const {
+// Appends the corners strictly inside one of the rectangle's edges (0 bottom, 1 right, 2 top,
+// 3 left) where rectangles across that edge end theirs, in the order the outline runs
+// (counter-clockwise in s, t: bottom and right ascending, top and left descending); returns
+// how many.
+std::size_t QuadMerger::AddEdgePoints(const Rect& rect, int edge,
+                                      std::vector<Vec2>& outline) const {
     const auto& list = corners_[static_cast<std::size_t>(rect.plane)].onEdge[(edge + 2) % 4];
     int along = edge % 2 == 0 ? 0 : 1;
     float fixed = edge == 0   ? rect.lo[1]
@@ -285,31 +289,31 @@ std::vector<float> QuadMerger::PointsOn(const Rect& rect, int edge) const {
                               : rect.lo[0];
     auto begin = std::upper_bound(list.begin(), list.end(), std::make_pair(fixed, rect.lo[along]));
     auto end = std::lower_bound(list.begin(), list.end(), std::make_pair(fixed, rect.hi[along]));
-    std::vector<float> points;
-    for (auto it = begin; it < end; ++it) points.push_back(it->second);
-    if (edge >= 2) std::reverse(points.begin(), points.end());
-    return points;
+    std::size_t before = outline.size();
+    for (auto it = begin; it < end; ++it)
+        outline.push_back(along == 0 ? Vec2{it->second, fixed} : Vec2{fixed, it->second});
+    if (edge >= 2)
+        std::reverse(outline.begin() + static_cast<std::ptrdiff_t>(before), outline.end());
+    return outline.size() - before;
 }
 
 // The rectangle as a fan over its outline, corners and the points split into its edges:
 // from a corner whose two edges are whole (every triangle then has area), else from its
 // middle.
 void QuadMerger::WriteRect(const Rect& rect, std::vector<Mesh::Vertex>& vertices,
-                           std::vector<std::uint32_t>& indices) const {
+                           std::vector<std::uint32_t>& indices) {
     const float lo0 = rect.lo[0], lo1 = rect.lo[1], hi0 = rect.hi[0], hi1 = rect.hi[1];
     // The corner each edge starts at: bottom, right, top, left.
     const std::array<Vec2, 4> starts = {Vec2{lo0, lo1}, Vec2{hi0, lo1}, Vec2{hi0, hi1},
                                         Vec2{lo0, hi1}};
-    std::vector<Vec2> outline;
+    std::vector<Vec2>& outline = outline_;
+    outline.clear();
     std::array<std::size_t, 4> cornerAt{};
     std::array<bool, 4> split{};
     for (int e = 0; e < 4; ++e) {
-        Vec2 from = starts[static_cast<std::size_t>(e)];
         cornerAt[static_cast<std::size_t>(e)] = outline.size();
-        outline.push_back(from);
-        std::vector<float> points = PointsOn(rect, e);
-        for (float p : points) outline.push_back(e % 2 == 0 ? Vec2{p, from.y} : Vec2{from.x, p});
-        split[static_cast<std::size_t>(e)] = !points.empty();
+        outline.push_back(starts[static_cast<std::size_t>(e)]);
+        split[static_cast<std::size_t>(e)] = AddEdgePoints(rect, e, outline) > 0;
     }
     auto base = static_cast<std::uint32_t>(vertices.size());
     auto add = [&](Vec2 at) {

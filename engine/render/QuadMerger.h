@@ -79,9 +79,9 @@ private:
     bool Continues(const Rect& rect, const Rect& next, int along) const;
     bool TextureGoesOn(const Rect& rect, const Rect& next) const;
     void IndexCorners();
-    std::vector<float> PointsOn(const Rect& rect, int edge) const;
+    std::size_t AddEdgePoints(const Rect& rect, int edge, std::vector<Vec2>& outline) const;
     void WriteRect(const Rect& rect, std::vector<Mesh::Vertex>& vertices,
-                   std::vector<std::uint32_t>& indices) const;
+                   std::vector<std::uint32_t>& indices);
     void WriteLoose(const Loose& triangle, std::vector<Mesh::Vertex>& vertices,
                     std::vector<std::uint32_t>& indices);
 
@@ -90,6 +90,7 @@ private:
     std::vector<Rect> rects_;
     std::vector<Loose> loose_;
     std::vector<PlaneCorners> corners_;
+    std::vector<Vec2> outline_;  // the outline of the rectangle being written
     // Where an old vertex went in the new list, for the group being written.
     std::vector<std::uint32_t> moved_;
     std::vector<std::uint32_t> movedFor_;
