@@ -49,6 +49,7 @@ GlyphAtlas::Lookup GlyphAtlas::Find(const text::GlyphKey& key, const text::FontS
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
                     bitmap.coverage.data());
+    inked_ = true;
     // The bitmap's top row went to row y, so v grows downwards across the glyph.
     float scale = 1.0f / static_cast<float>(size_);
     placement = {x * scale,
@@ -66,7 +67,9 @@ GlyphAtlas::Lookup GlyphAtlas::Find(const text::GlyphKey& key, const text::FontS
 void GlyphAtlas::Clear() {
     glyphs_.clear();
     shelfX_ = shelfY_ = shelfHeight_ = 0;
-    Blank();
+    // The first frame clears an atlas no glyph has touched yet (the fonts were handed over
+    // after the renderer opened); writing 4 MB of zeros over zeros would only cost time.
+    if (inked_) Blank();
 }
 
 void GlyphAtlas::Blank() {
@@ -74,6 +77,7 @@ void GlyphAtlas::Blank() {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_, size_, 0, GL_RED, GL_UNSIGNED_BYTE, zeros.data());
+    inked_ = false;
 }
 
 bool GlyphAtlas::Reserve(int width, int height, int& x, int& y) {

@@ -59,6 +59,7 @@ private:
     int shelfX_ = 0;
     int shelfY_ = 0;
     int shelfHeight_ = 0;
+    bool inked_ = false;  // a glyph's pixels were written since the texture was blanked
     // A blank glyph is kept with a zero-sized placement.
     std::unordered_map<text::GlyphKey, Placement, text::GlyphKey::Hash> glyphs_;
 };
