@@ -43,6 +43,28 @@ int Blend(int a, int b, int weight) {
     return a + (((b - a) * weight + 128) >> 8);
 }
 
+// The half-size bytes of a picture whose sides are both even, the usual case: every centre
+// lies midway between two pixels each way, so each blend is a mean of two rounded up (what
+// Blend gives for a weight of 128), and the loop is simple enough to vectorise.
+std::vector<std::uint8_t> HalveEvenSides(const std::vector<std::uint8_t>& bytes, int width,
+                                         int height) {
+    const size_t stride = static_cast<size_t>(width) * 4;
+    std::vector<std::uint8_t> half(stride / 2 * static_cast<size_t>(height / 2));
+    std::uint8_t* out = half.data();
+    for (int y = 0; y < height; y += 2) {
+        const std::uint8_t* upper = &bytes[y * stride];
+        const std::uint8_t* lower = upper + stride;
+        for (size_t x = 0; x < stride; x += 8) {
+            for (size_t c = x; c < x + 4; ++c) {
+                int top = (upper[c] + upper[c + 4] + 1) >> 1;
+                int bottom = (lower[c] + lower[c + 4] + 1) >> 1;
+                *out++ = static_cast<std::uint8_t>((top + bottom + 1) >> 1);
+            }
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 PixelBuffer::PixelBuffer(int width, int height, Rgba8 fill)
@@ -165,8 +187,11 @@ void PixelBuffer::FlipRows() {
 }
 
 PixelBuffer PixelBuffer::HalfSize() const {
+    if (empty()) return {};
     const int width = std::max(1, width_ / 2);
     const int height = std::max(1, height_ / 2);
+    if (width_ == 2 * width && height_ == 2 * height)
+        return PixelBuffer(width, height, HalveEvenSides(bytes_, width_, height_));
     const std::vector<Tap> columns = Taps(width_, width);
     const std::vector<Tap> rows = Taps(height_, height);
     const size_t stride = static_cast<size_t>(width_) * 4;
