@@ -128,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
             1,
             2,
             {{0, 0, 0, 0}, {100, 0, 0, 255}}},
+        HalfSizeCase{"an_empty_picture_stays_empty", PixelBuffer(), 0, 0, {}},
         HalfSizeCase{
             "a_single_pixel_stays", PixelBuffer(1, 1, Rgba8{1, 2, 3, 4}), 1, 1, {{1, 2, 3, 4}}}),
     testing::PrintToStringParamName());
