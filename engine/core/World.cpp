@@ -245,21 +245,34 @@ void World::DestroyImmediate(Object* what) {
 }
 
 void World::DestroyAndRelease(const std::vector<GameObject*>& objects) {
-    std::size_t firstDead = deadObjects_.size();
+    // Each object is freed right after its own OnDisable and OnDestroy, while its memory is
+    // still in the cache: a level is too big to stay there until the last one is done.
     for (GameObject* object : objects) {
-        if (object && object->alive()) DestroyNow(object);
+        if (!object || !object->alive()) continue;
+        std::size_t firstDead = deadObjects_.size();
+        DestroyNow(object);
+        ReleaseDeadFrom(firstDead);
     }
-    // A frame hook pass may be walking its list right now: the dead leave their places empty
-    // instead of shifting the list.
-    for (auto& list : hookLists_) {
-        for (Component*& c : list) {
-            if (c && !c->alive()) c = nullptr;
-        }
+    // The next level takes the places just left instead of growing the lists past them.
+    CompactLists();
+}
+
+void World::ReleaseDeadFrom(std::size_t firstDead) {
+    for (std::size_t i = firstDead; i < deadObjects_.size(); ++i) {
+        for (const auto& c : deadObjects_[i]->components_) LeaveHookLists(c.get());
     }
     deadObjects_.erase(deadObjects_.begin() + static_cast<std::ptrdiff_t>(firstDead),
                        deadObjects_.end());
-    // The next level takes the places just left instead of growing the lists past them.
-    CompactLists();
+}
+
+void World::LeaveHookLists(Component* component) {
+    // A frame hook pass may be walking its list right now: the component leaves its place
+    // empty instead of shifting the list.
+    for (int hook = 0; hook < kFrameHookCount; ++hook) {
+        if (!component->Overrides(static_cast<FrameHook>(hook))) continue;
+        auto& list = hookLists_[hook];
+        std::replace(list.begin(), list.end(), component, static_cast<Component*>(nullptr));
+    }
 }
 
 void World::ProcessDestroyQueue() {
@@ -276,7 +289,10 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::DestroyNow(GameObject* object) {
-    std::vector<GameObject*> subtree;
+    // The list of a previous call is reused; one running inside this one (an OnDestroy that
+    // destroys something else) finds it taken and makes its own.
+    std::vector<GameObject*> subtree = std::move(subtreeScratch_);
+    subtree.clear();
     CollectSubtree(object, subtree);
     if (object->live_ && object->activeInHierarchy()) {
         for (GameObject* go : subtree) {
@@ -309,6 +325,7 @@ void World::DestroyNow(GameObject* object) {
         deadObjects_.push_back(std::move(objects_[go->slot_]));
     }
     needsCollect_ = true;
+    subtreeScratch_ = std::move(subtree);
 }
 
 void World::DestroyComponentNow(Component* c) {
