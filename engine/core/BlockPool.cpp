@@ -23,13 +23,11 @@
 
 namespace satchel {
 
-// The head of a chunk: its place in the pool, and one bit per block, set while it is free,
-// in the words that follow it.
+// The head of a chunk: its place in the pool; one bit per block, set while it is free, in
+// the words that follow it.
 struct BlockPool::Chunk {
-    std::uint32_t index;
-    std::uint32_t freeCount;
-    std::uint32_t firstWord;  // no free block lies in a word before this one
-    std::uint32_t words;
+    std::size_t index;
+    std::size_t padding;
 
     std::uint64_t* freeBits() { return reinterpret_cast<std::uint64_t*>(this + 1); }
 };
@@ -49,8 +47,7 @@ std::size_t WordsFor(std::size_t blocks) {
 }
 
 std::size_t HeaderBytes(std::size_t blocks) {
-    return RoundUp(sizeof(std::uint32_t) * 4 + WordsFor(blocks) * sizeof(std::uint64_t),
-                   kAlignment);
+    return RoundUp(sizeof(std::size_t) * 2 + WordsFor(blocks) * sizeof(std::uint64_t), kAlignment);
 }
 
 // As many blocks as fit after the header that maps them.
@@ -66,8 +63,10 @@ BlockPool::BlockPool(std::size_t blockSize, std::size_t chunkBytes)
     : blockSize_(RoundUp(blockSize, kAlignment)),
       chunkBytes_(std::bit_ceil(std::max(chunkBytes, HeaderBytes(1) + blockSize_))),
       blocksPerChunk_(BlocksThatFit(chunkBytes_, blockSize_)),
-      headerBytes_(HeaderBytes(blocksPerChunk_)) {
-    static_assert(sizeof(Chunk) == sizeof(std::uint32_t) * 4);
+      headerBytes_(HeaderBytes(blocksPerChunk_)),
+      wordsPerChunk_(WordsFor(blocksPerChunk_)),
+      cursorBits_(&noRoom_) {
+    static_assert(sizeof(Chunk) == sizeof(std::size_t) * 2);
 }
 
 BlockPool::~BlockPool() {
@@ -79,18 +78,11 @@ BlockPool::~BlockPool() {
 }
 
 void* BlockPool::Allocate() {
-    SkipFullChunks();
-    if (firstWithRoom_ == chunks_.size()) AddChunk();
-    Chunk& chunk = *chunks_[firstWithRoom_];
-    std::uint64_t* bits = chunk.freeBits();
-    std::uint32_t word = chunk.firstWord;
-    while (bits[word] == 0) ++word;
-    auto bit = static_cast<std::size_t>(std::countr_zero(bits[word]));
-    bits[word] &= bits[word] - 1;
-    chunk.firstWord = word;
-    --chunk.freeCount;
+    while (*cursorBits_ == 0) AdvanceCursor();
+    auto bit = static_cast<std::size_t>(std::countr_zero(*cursorBits_));
+    *cursorBits_ &= *cursorBits_ - 1;
     ++inUse_;
-    std::byte* block = BlocksOf(chunk) + (word * kBitsPerWord + bit) * blockSize_;
+    std::byte* block = cursorBlocks_ + bit * blockSize_;
     SATCHEL_UNPOISON(block, blockSize_);
     return block;
 }
@@ -99,18 +91,31 @@ void BlockPool::Release(void* block) {
     Chunk& chunk = ChunkOf(block);
     auto place =
         static_cast<std::size_t>(static_cast<std::byte*>(block) - BlocksOf(chunk)) / blockSize_;
-    auto word = static_cast<std::uint32_t>(place / kBitsPerWord);
+    std::size_t word = place / kBitsPerWord;
     chunk.freeBits()[word] |= std::uint64_t{1} << (place % kBitsPerWord);
-    chunk.firstWord = std::min(chunk.firstWord, word);
-    ++chunk.freeCount;
     --inUse_;
-    firstWithRoom_ = std::min<std::size_t>(firstWithRoom_, chunk.index);
+    if (chunk.index < cursorChunk_ || (chunk.index == cursorChunk_ && word < cursorWord_))
+        PlaceCursor(chunk.index, word);
     SATCHEL_POISON(block, blockSize_);
 }
 
-void BlockPool::SkipFullChunks() {
-    while (firstWithRoom_ < chunks_.size() && chunks_[firstWithRoom_]->freeCount == 0)
-        ++firstWithRoom_;
+void BlockPool::AdvanceCursor() {
+    if (cursorBits_ == &noRoom_) {
+        if (chunks_.empty()) AddChunk();
+        PlaceCursor(0, 0);
+    } else if (cursorWord_ + 1 < wordsPerChunk_) {
+        PlaceCursor(cursorChunk_, cursorWord_ + 1);
+    } else {
+        if (cursorChunk_ + 1 == chunks_.size()) AddChunk();
+        PlaceCursor(cursorChunk_ + 1, 0);
+    }
+}
+
+void BlockPool::PlaceCursor(std::size_t chunk, std::size_t word) {
+    cursorChunk_ = chunk;
+    cursorWord_ = word;
+    cursorBits_ = chunks_[chunk]->freeBits() + word;
+    cursorBlocks_ = BlocksOf(*chunks_[chunk]) + word * kBitsPerWord * blockSize_;
 }
 
 BlockPool::Chunk& BlockPool::ChunkOf(const void* block) const {
@@ -126,13 +131,11 @@ void BlockPool::AddChunk() {
     // Aligned to its own size, so that a block's chunk is its address rounded down. Left
     // unfilled: every block is constructed over before use.
     void* memory = ::operator new (chunkBytes_, std::align_val_t{chunkBytes_});
-    auto* chunk = new (memory) Chunk{static_cast<std::uint32_t>(chunks_.size()),
-                                     static_cast<std::uint32_t>(blocksPerChunk_), 0,
-                                     static_cast<std::uint32_t>(WordsFor(blocksPerChunk_))};
+    auto* chunk = new (memory) Chunk{chunks_.size(), 0};
     std::uint64_t* bits = chunk->freeBits();
-    std::fill_n(bits, chunk->words, ~std::uint64_t{0});
+    std::fill_n(bits, wordsPerChunk_, ~std::uint64_t{0});
     if (std::size_t rest = blocksPerChunk_ % kBitsPerWord)
-        bits[chunk->words - 1] = (std::uint64_t{1} << rest) - 1;
+        bits[wordsPerChunk_ - 1] = (std::uint64_t{1} << rest) - 1;
     SATCHEL_POISON(BlocksOf(*chunk), chunkBytes_ - headerBytes_);
     chunks_.push_back(chunk);
 }

@@ -45,15 +45,25 @@ private:
     void AddChunk();
     Chunk& ChunkOf(const void* block) const;
     std::byte* BlocksOf(Chunk& chunk) const;
-    /// Moves `firstWithRoom_` to the first chunk from it on that has a free block.
-    void SkipFullChunks();
+    /// Moves the cursor on to the next word of free bits (in the next chunk after the last
+    /// word of one, in a new chunk after the last chunk).
+    void AdvanceCursor();
+    /// Puts the cursor on a word of a chunk.
+    void PlaceCursor(std::size_t chunk, std::size_t word);
 
     std::size_t blockSize_;
     std::size_t chunkBytes_;
     std::size_t blocksPerChunk_;
-    std::size_t headerBytes_;     // a chunk's header and map of free blocks, before its blocks
+    std::size_t headerBytes_;  // a chunk's header and map of free blocks, before its blocks
+    std::size_t wordsPerChunk_;
     std::vector<Chunk*> chunks_;  // in the order they were made
-    std::size_t firstWithRoom_ = 0;
+    // No block before the cursor is free: the word of free bits it is on, where it is, and
+    // the first of the 64 blocks that word maps.
+    std::uint64_t* cursorBits_;
+    std::size_t cursorChunk_ = 0;
+    std::size_t cursorWord_ = 0;
+    std::byte* cursorBlocks_ = nullptr;
+    std::uint64_t noRoom_ = 0;  // the cursor's word before the first chunk
     std::size_t inUse_ = 0;
 };
 
