@@ -37,7 +37,7 @@ public:
     bool useTimeBasedPassword = false;
     /// A safe box has been opened with the right password.
     bool isUnlocked = false;
-    /// The scene's keypad, found at start.
+    /// The scene's keypad, found when a locked safe box is first used.
     Ref<SafeBoxPasswordManager> passwordManager;
     /// Size of the chest's grid in cells.
     std::int32_t chestGridWidth = 4;
@@ -53,7 +53,7 @@ public:
     bool hasBeenGenerated = false;
     /// How many of the contents have been revealed, in reading order.
     std::int32_t revealProgressIndex = 0;
-    /// The scene's chest window, found at start.
+    /// The scene's chest window, found when the chest is first opened.
     Ref<PlayerChestUIManager> uiManager;
 
     /// The player used the chest: draws its loot if needed, then opens it or asks for the
