@@ -1,9 +1,11 @@
 #include "app/AutoplayBot.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <limits>
 
+#include "app/AutoplayDragRoute.h"
 #include "app/AutoplayHands.h"
 #include "app/AutoplayWalker.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +36,7 @@
 #include "src/inventory/ItemData.h"
 #include "src/inventory/ItemEnums.h"
 #include "src/inventory/ItemGrid.h"
+#include "src/inventory/RotateZone.h"
 #include "src/maze/UnifiedMazeGenerator.h"
 #include "src/player/PlayerController.h"
 #include "src/player/WeaponStats.h"
@@ -90,6 +93,19 @@ Vec2 PointIn(const ItemGrid& grid, const InventoryItem& item, Vec2Int cell) {
     Vec3 topLeft = grid.rectTransform->GetWorldCorners()[1];
     return {topLeft.x + (cell.x + item.WIDTH() * 0.5f) * ItemGrid::tileSizeWidth,
             topLeft.y - (cell.y + item.HEIGHT() * 0.5f) * ItemGrid::tileSizeHeight};
+}
+
+// Where the rotate zones lie on the screen; hidden ones too, since a drag shows them.
+std::vector<Rect> RotateZoneAreas() {
+    std::vector<Rect> areas;
+    for (RotateZone* zone : FindObjectsOfType<RotateZone>()) {
+        auto* rect = zone->GetComponent<RectTransform>();
+        if (!rect) continue;
+        const std::array<Vec3, 4> corners = rect->GetWorldCorners();
+        areas.emplace_back(corners[0].x, corners[0].y, corners[2].x - corners[0].x,
+                           corners[2].y - corners[0].y);
+    }
+    return areas;
 }
 
 bool IsFirearm(const std::string& name) {
@@ -609,12 +625,15 @@ Routine AutoplayBot::Settle() {
     co_await loaded;
 }
 
-// A drag from the item's place to a cell of another grid, as a mouse does it.
+// A drag from the item's place to a cell of another grid, as a mouse does it: around the
+// rotate zones, since the bot finds room for the item as it lies.
 Routine AutoplayBot::Move(InventoryItem* target, ItemGrid* to, Vec2Int cell) {
     Ref<InventoryItem> item(target);
     if (!item || !item->parentGrid) co_return;
     Vec2 from = PointIn(*item->parentGrid, *item, {item->onGridPositionX, item->onGridPositionY});
-    co_await AutoplayHands::Drag(from, PointIn(*to, *item, cell), 0.25f);
+    std::vector<Vec2> way =
+        AutoplayDragRoute::Around(from, PointIn(*to, *item, cell), RotateZoneAreas());
+    co_await AutoplayHands::Drag(&way, 0.25f);
     co_await NextFrame();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/AutoplayDragRoute.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -35,15 +36,15 @@ Routine AutoplayHands::Press(Key key) {
     co_await NextFrame();
 }
 
-Routine AutoplayHands::Drag(Vec2 from, Vec2 to, float seconds) {
-    Input::MoveMouse(from);
+Routine AutoplayHands::Drag(const std::vector<Vec2>* way, float seconds) {
+    Input::MoveMouse(way->front());
     Input::PressMouseButton(MouseButton::Left);
     co_await NextFrame();
     const float start = Time::unscaledTime;
     for (float done = 0.0f; done < 1.0f;) {
         co_await NextFrame();
         done = std::min(1.0f, (Time::unscaledTime - start) / seconds);
-        Input::MoveMouse(from + (to - from) * done);
+        Input::MoveMouse(AutoplayDragRoute::At(*way, done));
     }
     co_await NextFrame();
     Input::ReleaseMouseButton(MouseButton::Left);

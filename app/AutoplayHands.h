@@ -1,6 +1,8 @@
 #pragma once
 // The bot's hands: the mouse and the keys, fed to the game's input one frame at a time.
 
+#include <vector>
+
 #include "engine/core/Routine.h"
 #include "engine/input/Key.h"
 #include "engine/math/Vec2.h"
@@ -15,8 +17,9 @@ public:
     static Routine Tap(Vec2 at);
     /// The key goes down for one frame.
     static Routine Press(Key key);
-    /// Presses at one point, moves to the other over the time, one step a frame, and releases.
-    static Routine Drag(Vec2 from, Vec2 to, float seconds);
+    /// Presses at the way's first point, moves along it over the time, one step a frame, and
+    /// releases at its last. The way must outlive the drag.
+    static Routine Drag(const std::vector<Vec2>* way, float seconds);
 };
 
 }  // namespace satchel

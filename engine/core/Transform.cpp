@@ -19,10 +19,16 @@ void Transform::Touch() {
     StampWorld(version_);
 }
 
+Transform::~Transform() {
+    while (watchers_) watchers_->StopWatching();
+}
+
 void Transform::StampWorld(std::uint64_t stamp) {
     // Pushed down at each change, so that the many readings per frame (renderers, colliders,
     // icons) take one load instead of a walk up the parents.
     worldVersion_ = stamp;
+    for (TransformWatcher* watcher = watchers_; watcher; watcher = watcher->nextWatcher_)
+        watcher->OnTransformMoved();
     for (Transform* child : children_) child->StampWorld(stamp);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
@@ -15,6 +16,10 @@ namespace satchel {
 /// The place of a game object: local pose relative to the parent, and its children.
 class Transform : public Component {
 public:
+    Transform() = default;
+    /// Ends the watches still on it.
+    ~Transform() override;
+
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
@@ -94,6 +99,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class TransformWatcher;
     void DetachFromParent();
     bool RefusedAsStatic() const;
     void StampWorld(std::uint64_t stamp);
@@ -106,6 +112,7 @@ private:
     std::uint64_t version_ = 0;
     std::uint64_t worldVersion_ = 0;  // the newest version_ of this one and its ancestors
     bool static_ = false;
+    TransformWatcher* watchers_ = nullptr;  // told when this moves, newest first
 };
 
 }  // namespace satchel

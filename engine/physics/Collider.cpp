@@ -22,6 +22,10 @@ void Collider::OnDisable() {
     PhysicsWorld::Get().Remove(*this);
 }
 
+void Collider::OnTransformMoved() {
+    PhysicsWorld::Get().Moved(*this);
+}
+
 void Collider::ShapeChanged() {
     PhysicsWorld::Get().Refresh(*this);
 }

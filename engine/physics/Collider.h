@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/core/Component.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/physics/OrientedBox.h"
 #include "engine/physics/WorldPose.h"
 
@@ -12,7 +13,7 @@ namespace satchel {
 /// A component that makes its object solid to ray casts or, as a trigger, a volume that
 /// reports colliders entering it. It is known to the physics while it is enabled on an
 /// active object, and it follows its object's transform.
-class Collider : public Component {
+class Collider : public Component, public TransformWatcher {
 public:
     /// Whether this is a trigger volume rather than a solid shape.
     bool isTrigger() const { return isTrigger_; }
@@ -29,6 +30,8 @@ public:
 
     void OnEnable() final;
     void OnDisable() final;
+    /// Queues the collider's shape to be refreshed before the next query.
+    void OnTransformMoved() final;
 
 protected:
     /// Lets the physics know that the shape changed without the transform moving.
@@ -38,6 +41,7 @@ private:
     friend class PhysicsWorld;
     int proxy_ = -1;  // slot of the first box in the physics world while registered
     bool registered_ = false;
+    bool moveQueued_ = false;  // in the physics world's list of moved colliders
     bool isTrigger_ = false;
 };
 

@@ -26,7 +26,7 @@ void PhysicsWorld::Clear() {
     proxies_.clear();
     freeSlots_.clear();
     triggers_.clear();
-    movers_.clear();
+    moved_.clear();
     posed_ = nullptr;
     grid_ = ColliderGrid();
     triggerTracker_.Clear();
@@ -71,10 +71,10 @@ void PhysicsWorld::Register(Collider& collider, std::uint64_t serial) {
         proxy.aligned = proxy.box.isAxisAligned();
         proxy.placement = grid_.Insert(id, proxy.bounds);
         SetTriggerFlag(id, collider.isTrigger());
-        if (!transform->isStatic()) AddMover(id);
         next = static_cast<int>(id);
     }
     collider.proxy_ = next;
+    if (!transform->isStatic()) collider.Watch(*collider.transform());
 }
 
 std::uint32_t PhysicsWorld::TakeSlot() {
@@ -88,21 +88,6 @@ std::uint32_t PhysicsWorld::TakeSlot() {
     return id;
 }
 
-void PhysicsWorld::AddMover(std::uint32_t id) {
-    proxies_[id].mover = static_cast<int>(movers_.size());
-    movers_.push_back(id);
-}
-
-void PhysicsWorld::RemoveMover(std::uint32_t id) {
-    int index = proxies_[id].mover;
-    if (index < 0) return;
-    std::uint32_t last = movers_.back();
-    movers_[static_cast<size_t>(index)] = last;
-    proxies_[last].mover = index;
-    movers_.pop_back();
-    proxies_[id].mover = -1;
-}
-
 void PhysicsWorld::Remove(Collider& collider) {
     collider.registered_ = false;
     Unregister(collider);
@@ -113,12 +98,22 @@ void PhysicsWorld::Unregister(Collider& collider) {
         auto id = static_cast<std::uint32_t>(at);
         at = proxies_[id].next;
         SetTriggerFlag(id, false);
-        RemoveMover(id);
         grid_.Remove(id, proxies_[id].placement);
         proxies_[id].collider = nullptr;
         freeSlots_.push_back(id);
     }
     collider.proxy_ = -1;
+    collider.StopWatching();
+    if (collider.moveQueued_) {
+        moved_.erase(std::find(moved_.begin(), moved_.end(), &collider));
+        collider.moveQueued_ = false;
+    }
+}
+
+void PhysicsWorld::Moved(Collider& collider) {
+    if (collider.moveQueued_) return;
+    collider.moveQueued_ = true;
+    moved_.push_back(&collider);
 }
 
 void PhysicsWorld::Refresh(Collider& collider) {
@@ -174,22 +169,16 @@ void PhysicsWorld::SetTriggerFlag(std::uint32_t id, bool isTrigger) {
 }
 
 void PhysicsWorld::Sync() {
-    // Transform stamps come from one clock: when it has not moved, no transform has.
-    std::uint64_t latest = Transform::latestVersion();
-    if (latest == syncedVersion_) return;
-    syncedVersion_ = latest;
-    for (size_t i = 0; i < movers_.size();) {
-        std::uint32_t id = movers_[i];
-        const Proxy& proxy = proxies_[id];
-        std::uint64_t version = proxy.transform->worldVersion();
-        if (version != proxy.version) Reshape(id, version);
-        // A block made static after it registered is filed where it now stands, for good.
-        if (proxy.transform->isStatic()) {
-            RemoveMover(id);
-        } else {
-            ++i;
+    for (Collider* collider : moved_) {
+        collider->moveQueued_ = false;
+        std::uint64_t version = collider->transform()->worldVersion();
+        for (int at = collider->proxy_; at >= 0;) {
+            auto id = static_cast<std::uint32_t>(at);
+            if (proxies_[id].version != version) Reshape(id, version);
+            at = proxies_[id].next;
         }
     }
+    moved_.clear();
 }
 
 // ---- ray casts ----

@@ -22,10 +22,10 @@ class GameObject;
 class Transform;
 
 /// The one physics world of the process. Colliders register while enabled on active
-/// objects, each of their boxes a proxy of its own; a query first refreshes the shapes of those
-/// whose transform moved since the last look (Transform::worldVersion), and re-files them in the
-/// grid when their cells changed. Only colliders that may move are looked at: one on a static
-/// transform is filed once where it stands and then left alone.
+/// objects, each of their boxes a proxy of its own; a collider whose transform moves queues
+/// itself, and a query first refreshes the shapes of the queued ones and re-files them in the
+/// grid when their cells changed. A level of resting colliders costs a query nothing; one on a
+/// static transform is not even watched.
 class PhysicsWorld {
 public:
     /// A ray cast as the world runs it: unit direction, positive length.
@@ -48,6 +48,8 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Refresh(Collider& collider);
+    /// Engine use: called by Collider when its transform moved.
+    void Moved(Collider& collider);
 
     /// The nearest hit of the ray, or nothing.
     std::optional<RaycastHit> Raycast(const RayQuery& query);
@@ -74,7 +76,6 @@ private:
         std::uint64_t serial = 0;   // unique per registration, shared by a collider's boxes
         std::size_t boxIndex = 0;   // which of the collider's boxes
         int next = -1;              // the proxy of the collider's next box, -1 after the last
-        int mover = -1;             // index in movers_, -1 for a static collider
     };
 
     PhysicsWorld();
@@ -87,8 +88,6 @@ private:
     /// The transform's pose at this worldVersion, kept from the last call when it is the same.
     const WorldPose& PoseOf(const Transform& transform, std::uint64_t version);
     void SetTriggerFlag(std::uint32_t id, bool isTrigger);
-    void AddMover(std::uint32_t id);
-    void RemoveMover(std::uint32_t id);
     bool Accepts(const Proxy& proxy, const RayQuery& query) const;
     std::optional<RaycastHit> HitOf(std::uint32_t id, const RayQuery& query, float reach);
     template <class Visit, class Done>
@@ -98,7 +97,7 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> triggers_;
-    std::vector<std::uint32_t> movers_;  // the colliders that may move
+    std::vector<Collider*> moved_;  // colliders that moved since the last query
     ColliderGrid grid_;
     TriggerTracker triggerTracker_;
     // The pose read last, of this transform at this worldVersion (a stamp no other pose of
@@ -106,7 +105,6 @@ private:
     const Transform* posed_ = nullptr;
     std::uint64_t posedVersion_ = 0;
     WorldPose pose_;
-    std::uint64_t syncedVersion_ = 0;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t queryMark_ = 0;
 };

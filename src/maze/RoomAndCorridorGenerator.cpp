@@ -176,8 +176,8 @@ std::vector<std::vector<Vec2Int>> RoomAndCorridorGenerator::GroupAdjacentPositio
 }
 
 void RoomAndCorridorGenerator::PlaceDoorsAtRoomEntrances() {
+    doorCells.clear();
     if (!doorTemplate) return;
-    std::unordered_set<Vec2Int, Vec2IntHash> doorCells;
     for (const RoomRect& room : allRooms) {
         std::vector<DoorCandidate> candidates = DoorCandidatesOf(room);
         std::vector<int> yaws;
@@ -392,6 +392,17 @@ float RoomAndCorridorGenerator::ChestYaw(Vec2Int gridPos) const {
     return static_cast<float>(Random::Range(0, 4) * 90);
 }
 
+// Monsters open no doors. One placed in a shut door would stand inside its leaf, and one
+// whose every way on is a shut door would be boxed in from the start and soon give up.
+bool RoomAndCorridorGenerator::CanStepWithDoorsShut(Vec2Int cell) const {
+    if (doorCells.count(cell)) return false;
+    for (Vec2Int d : {Vec2Int::up(), Vec2Int::down(), Vec2Int::left(), Vec2Int::right()}) {
+        Vec2Int next = cell + d;
+        if (!IsWall(next) && !doorCells.count(next)) return true;
+    }
+    return false;
+}
+
 void RoomAndCorridorGenerator::PlaceMonsters(const LevelPopulator& populator) {
     if (allFloorTiles.empty()) return;
     std::vector<Vec2Int> candidates;
@@ -399,7 +410,7 @@ void RoomAndCorridorGenerator::PlaceMonsters(const LevelPopulator& populator) {
         bool isEnd = cell == entranceGridPos ||
                      std::find(exitGridPositions.begin(), exitGridPositions.end(), cell) !=
                          exitGridPositions.end();
-        if (!isEnd) candidates.push_back(cell);
+        if (!isEnd && CanStepWithDoorsShut(cell)) candidates.push_back(cell);
     }
     int count =
         LevelPopulator::MonsterCount(monsterSpawnDensity, allFloorTiles.size(), maxMonsters);

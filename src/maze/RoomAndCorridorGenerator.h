@@ -2,12 +2,14 @@
 // Rooms scattered over a walled grid, joined by corridors, with doors at their mouths.
 
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vec2Int.h"
 #include "src/maze/BaseMazeGenerator.h"
 #include "src/maze/Grid2D.h"
 #include "src/maze/MazeCell.h"
@@ -23,9 +25,9 @@ class LevelPopulator;
 /// corridors, hangs a door in every one-cell corridor mouth, grows dead ends by random walks,
 /// puts the entrance in the first room and the exits in the last ones, then builds the level
 /// at cell centres and has a LevelPopulator furnish it: loose items and monsters on floor
-/// cells, one chest per room against a wall (never in front of a way out of the room, which it
-/// would block). Every open cell is joined to the first room by
-/// construction, so there are no retries.
+/// cells (a monster never in a door, nor where every way on is a shut door), one chest per
+/// room against a wall (never in front of a way out of the room, which it would block). Every
+/// open cell is joined to the first room by construction, so there are no retries.
 class RoomAndCorridorGenerator : public BaseMazeGenerator {
 public:
     using CellType = MazeCell;
@@ -123,11 +125,15 @@ private:
     void PlaceSingleChest(const LevelPopulator& populator, Vec2Int gridPos, float totalWeight);
     float ChestYaw(Vec2Int gridPos) const;
     void PlaceMonsters(const LevelPopulator& populator);
+    bool CanStepWithDoorsShut(Vec2Int cell) const;
     bool IsInsideInterior(Vec2Int p) const;
     bool IsWall(Vec2Int p) const;
     void MakeFloor(Vec2Int p);
     /// The corner of cell (0, 0) nearest the world's −x, −z: the grid is centred on the origin.
     Vec3 GridCorner() const;
+
+    // The cells the doors of the current level stand on.
+    std::unordered_set<Vec2Int, Vec2IntHash> doorCells;
 };
 
 }  // namespace satchel

@@ -37,25 +37,32 @@ void MinimapIconBillboard::Start() {
     minimapCameraTransform = camera->transform();
     TurnTo(camera->transform()->rotation());
     turner_ = MinimapIconTurner::On(*camera);
-    if (isActiveAndEnabled()) turner_->Register(this);
+    if (isActiveAndEnabled()) JoinTurner();
 }
 
 void MinimapIconBillboard::OnEnable() {
-    if (turner_) turner_->Register(this);
+    if (turner_) JoinTurner();
 }
 
 void MinimapIconBillboard::OnDisable() {
+    StopWatching();
     if (turner_) turner_->Unregister(this);
+}
+
+void MinimapIconBillboard::JoinTurner() {
+    Watch(*transform());
+    turner_->Register(this);
+}
+
+void MinimapIconBillboard::OnTransformMoved() {
+    if (!turning_ && turner_) turner_->Queue(this);
 }
 
 void MinimapIconBillboard::TurnTo(Quat camera) {
     Vec3 own = transform()->eulerAngles();
+    turning_ = true;
     transform()->SetEulerAngles({own.x, camera.eulerAngles().y, own.z});
-    turnedAt_ = transform()->worldVersion();
-}
-
-bool MinimapIconBillboard::MovedSinceTurned() const {
-    return transform()->worldVersion() != turnedAt_;
+    turning_ = false;
 }
 
 }  // namespace satchel

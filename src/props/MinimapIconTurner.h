@@ -1,7 +1,7 @@
 #pragma once
 // Keeps every minimap icon on the minimap camera's heading, in one pass over the icons.
 
-#include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
@@ -12,9 +12,9 @@ namespace satchel {
 class MinimapIconBillboard;
 
 /// Sits on the minimap camera (added by the first icon that finds it) and, after each
-/// frame's updates, turns the icons registered with it whose object turned, or all of them
-/// when the camera turned. The icons themselves are not visited every frame: a level of a
-/// thousand chests costs one tight loop, and nothing when nothing moved at all.
+/// frame's updates, turns the icons that moved since (they queue themselves), or all of them
+/// when the camera turned. A level of a thousand resting chests costs nothing while the camera
+/// keeps its heading.
 class MinimapIconTurner : public Component {
 public:
     /// The turner on this camera object, added when it has none.
@@ -24,13 +24,17 @@ public:
     void Register(MinimapIconBillboard* icon);
     /// Stops (an icon never registered is harmless).
     void Unregister(MinimapIconBillboard* icon);
+    /// Turns this registered icon in the next pass.
+    void Queue(MinimapIconBillboard* icon);
 
     void LateUpdate() override;
 
 private:
+    void TurnQueued(Quat heading);
+
     RegisteredSet<MinimapIconBillboard> icons_;
-    std::uint64_t checkedAt_ = 0;  // the latest transform change seen by the last pass
-    Quat heading_;                 // the camera's rotation at the last pass
+    std::vector<MinimapIconBillboard*> queued_;  // moved since the last pass
+    Quat heading_;                               // the camera's rotation at the last pass
 };
 
 }  // namespace satchel

@@ -234,6 +234,23 @@ TEST_F(RaycastTest, MovingAParentMovesTheColliderBelowIt) {
     EXPECT_EQ(NameOf(Physics::Raycast({0, 3, 0}, {0, 0, 1}, 10)), "Child");
 }
 
+// A moved collider waits in a queue for the next ray: leaving before it must not be looked at.
+TEST_F(RaycastTest, AColliderThatMovedAndLeftBeforeTheNextRayIsForgotten) {
+    BoxCollider* destroyed = MakeBox("Destroyed", {{0, 0, 5}});
+    BoxCollider* disabled = MakeBox("Disabled", {{0, 0, 7}});
+    BoxCollider* stays = MakeBox("Stays", {{0, 0, 9}});
+    Wake();
+    for (BoxCollider* box : {destroyed, disabled, stays})
+        box->transform()->SetPosition(box->transform()->position() + Vec3{2, 0, 0});
+    DestroyImmediate(destroyed->gameObject());
+    disabled->SetEnabled(false);
+    EXPECT_EQ(NamesByDistance(Physics::RaycastAll({2, 0, 0}, {0, 0, 1}, 10)),
+              (std::vector<std::string>{"Stays"}));
+    disabled->SetEnabled(true);
+    EXPECT_EQ(NamesByDistance(Physics::RaycastAll({2, 0, 0}, {0, 0, 1}, 10)),
+              (std::vector<std::string>{"Disabled", "Stays"}));
+}
+
 // ---- which colliders a ray sees ----
 
 TEST_F(RaycastTest, LayerMasksAndTheIgnoreRaycastLayer) {

@@ -333,6 +333,35 @@ TEST_F(RoomAndCorridorGeneratorTest, MonstersTakeDistinctFloorCellsNeverTheEntra
         EXPECT_EQ(monster->transform()->position().y, 0.0f);
 }
 
+// This level has corridor mouths with doors and one corridor cell shut in between two doors.
+TEST_F(RoomAndCorridorGeneratorTest, MonstersStandWhereTheyCanStepWithTheDoorsShut) {
+    Reset(2024);
+    generator->width = 60;
+    generator->height = 30;
+    generator->roomCount = 10;
+    generator->doorTemplate = Named("Door");
+    generator->monsterSpawnDensity = 1.0f;
+    generator->maxMonsters = 100000;
+    generator->monsterSettings = {{Monster(), 1.0f}};
+    generator->GenerateMaze();
+    World::Get().Step(0.02f);
+    const std::set<std::pair<int, int>> doors = CellsOf("Door");
+    const std::set<std::pair<int, int>> monsters = CellsOf("Monster");
+    auto door = [&](Vec2Int c) { return doors.count({c.x, c.y}) > 0; };
+    auto open = [&](Vec2Int c) { return generator->mazeGrid.At(c.x, c.y) != Cell::Wall; };
+    int shutIn = 0;
+    for (Vec2Int cell : generator->allFloorTiles) {
+        bool canStep = false;
+        for (Vec2Int d : {Vec2Int::up(), Vec2Int::down(), Vec2Int::left(), Vec2Int::right()})
+            canStep |= open(cell + d) && !door(cell + d);
+        shutIn += !door(cell) && !canStep;
+        EXPECT_EQ(monsters.count({cell.x, cell.y}) > 0, !door(cell) && canStep)
+            << "cell " << cell.x << ", " << cell.y << (door(cell) ? " (a door)" : "");
+    }
+    EXPECT_FALSE(doors.empty());
+    EXPECT_EQ(shutIn, 1);
+}
+
 TEST_F(RoomAndCorridorGeneratorTest, RegenerationReplacesTheLevelAndItsMonsters) {
     generator->width = generator->height = 24;
     generator->wallTemplate = Named("Wall");
