@@ -29,6 +29,8 @@ void PhysicsWorld::Clear() {
     moved_.clear();
     posed_ = nullptr;
     grid_ = ColliderGrid();
+    releasing_ = 0;
+    gridStale_ = false;
     triggerTracker_.Clear();
     Physics::queriesHitTriggers = true;
 }
@@ -43,6 +45,23 @@ void PhysicsWorld::FitGrid(Vec3 cellZero, float cellSize, Vec2Int cells) {
     for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
         if (proxies_[id].collider) proxies_[id].placement = grid_.Insert(id, proxies_[id].bounds);
     }
+    gridStale_ = false;
+}
+
+void PhysicsWorld::BeginRelease() {
+    ++releasing_;
+}
+
+void PhysicsWorld::EndRelease() {
+    if (releasing_ > 0) --releasing_;
+}
+
+void PhysicsWorld::RefileAll() {
+    grid_.Empty();
+    for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
+        if (proxies_[id].collider) proxies_[id].placement = grid_.Insert(id, proxies_[id].bounds);
+    }
+    gridStale_ = false;
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -98,7 +117,12 @@ void PhysicsWorld::Unregister(Collider& collider) {
         auto id = static_cast<std::uint32_t>(at);
         at = proxies_[id].next;
         SetTriggerFlag(id, false);
-        grid_.Remove(id, proxies_[id].placement);
+        // A level released at once leaves its ids behind: the grid is filled anew after.
+        if (releasing_ > 0) {
+            gridStale_ = true;
+        } else {
+            grid_.Remove(id, proxies_[id].placement);
+        }
         proxies_[id].collider = nullptr;
         freeSlots_.push_back(id);
     }
@@ -169,6 +193,7 @@ void PhysicsWorld::SetTriggerFlag(std::uint32_t id, bool isTrigger) {
 }
 
 void PhysicsWorld::Sync() {
+    if (gridStale_) RefileAll();
     for (Collider* collider : moved_) {
         collider->moveQueued_ = false;
         std::uint64_t version = collider->transform()->worldVersion();

@@ -44,6 +44,11 @@ public:
     /// number of cells along x and z), before the level is built.
     void FitGrid(Vec3 cellZero, float cellSize, Vec2Int cells);
 
+    /// Colliders that leave from now until EndRelease stay filed in the grid, which is
+    /// emptied and filled again with the rest before it is read next.
+    void BeginRelease();
+    void EndRelease();
+
     /// Engine use: called by Collider when it is switched on, off or changes shape.
     void Add(Collider& collider);
     void Remove(Collider& collider);
@@ -81,6 +86,8 @@ private:
     PhysicsWorld();
     void Clear();
     void Sync();
+    /// Empties the grid and files every registered proxy again.
+    void RefileAll();
     void Register(Collider& collider, std::uint64_t serial);
     void Unregister(Collider& collider);
     std::uint32_t TakeSlot();
@@ -107,6 +114,8 @@ private:
     WorldPose pose_;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t queryMark_ = 0;
+    int releasing_ = 0;       // open BeginRelease calls
+    bool gridStale_ = false;  // the grid holds proxies that left since it was last filled
 };
 
 }  // namespace satchel
