@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vec2Int.h"
 #include "src/containers/ChestItemState.h"
-#include "src/containers/LootItem.h"
+#include "src/containers/LootRows.h"
 
 namespace satchel {
 
@@ -42,8 +42,8 @@ public:
     /// Size of the chest's grid in cells.
     std::int32_t chestGridWidth = 4;
     std::int32_t chestGridHeight = 2;
-    /// Rows to draw from.
-    std::vector<LootItem> lootTable;
+    /// Rows to draw from, shared with the other chests of its kind.
+    LootRows lootTable;
     /// Inclusive bounds of the number of draws.
     std::int32_t minItems = 1;
     std::int32_t maxItems = 5;
