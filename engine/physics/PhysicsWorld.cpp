@@ -42,6 +42,7 @@ void PhysicsWorld::FitGrid(Vec3 cellZero, float cellSize, Vec2Int cells) {
     auto colliders = static_cast<std::size_t>(cells.x) * static_cast<std::size_t>(cells.y);
     proxies_.reserve(colliders);
     grid_.Refit(cellSize, cellZero, cells);
+    OrderFreeSlots();
     for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
         if (proxies_[id].collider) proxies_[id].placement = grid_.Insert(id, proxies_[id].bounds);
     }
@@ -58,6 +59,7 @@ void PhysicsWorld::EndRelease() {
 
 void PhysicsWorld::RefileAll() {
     grid_.Empty();
+    OrderFreeSlots();
     for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
         if (proxies_[id].collider) proxies_[id].placement = grid_.Insert(id, proxies_[id].bounds);
     }
@@ -94,6 +96,17 @@ void PhysicsWorld::Register(Collider& collider, std::uint64_t serial) {
     }
     collider.proxy_ = next;
     if (!transform->isStatic()) collider.Watch(*collider.transform());
+}
+
+void PhysicsWorld::OrderFreeSlots() {
+    // Slots left in the order a level gave them back would scatter the next level's proxies
+    // over the list; lowest first, and the free end dropped, it is filled in order as a first
+    // level is.
+    while (!proxies_.empty() && !proxies_.back().collider) proxies_.pop_back();
+    freeSlots_.clear();
+    for (std::size_t id = proxies_.size(); id-- > 0;) {
+        if (!proxies_[id].collider) freeSlots_.push_back(static_cast<std::uint32_t>(id));
+    }
 }
 
 std::uint32_t PhysicsWorld::TakeSlot() {

@@ -91,6 +91,9 @@ private:
     void Register(Collider& collider, std::uint64_t serial);
     void Unregister(Collider& collider);
     std::uint32_t TakeSlot();
+    /// Puts the free slots in the order TakeSlot hands them out, lowest first, and drops the
+    /// free ones at the end of the list (while no id of theirs is filed in the grid).
+    void OrderFreeSlots();
     void Reshape(std::uint32_t id, std::uint64_t version);
     /// The transform's pose at this worldVersion, kept from the last call when it is the same.
     const WorldPose& PoseOf(const Transform& transform, std::uint64_t version);
