@@ -102,10 +102,15 @@ void PhysicsWorld::OrderFreeSlots() {
     // Slots left in the order a level gave them back would scatter the next level's proxies
     // over the list; lowest first, and the free end dropped, it is filled in order as a first
     // level is.
-    while (!proxies_.empty() && !proxies_.back().collider) proxies_.pop_back();
+    // Sorted through a bit per slot, so the proxies themselves are not read.
+    std::vector<bool> free(proxies_.size(), false);
+    for (std::uint32_t id : freeSlots_) free[id] = true;
+    std::size_t used = proxies_.size();
+    while (used > 0 && free[used - 1]) --used;
+    proxies_.resize(used);
     freeSlots_.clear();
-    for (std::size_t id = proxies_.size(); id-- > 0;) {
-        if (!proxies_[id].collider) freeSlots_.push_back(static_cast<std::uint32_t>(id));
+    for (std::size_t id = used; id-- > 0;) {
+        if (free[id]) freeSlots_.push_back(static_cast<std::uint32_t>(id));
     }
 }
 
