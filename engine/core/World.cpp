@@ -246,33 +246,37 @@ void World::DestroyImmediate(Object* what) {
 
 void World::DestroyAndRelease(const std::vector<GameObject*>& objects) {
     // Each object is freed right after its own OnDisable and OnDestroy, while its memory is
-    // still in the cache: a level is too big to stay there until the last one is done.
+    // still in the cache: a level is too big to stay there until the last one is done. The
+    // few with a component in a frame hook's list wait for the one walk of the lists.
+    std::vector<std::unique_ptr<GameObject>> listed;
     for (GameObject* object : objects) {
         if (!object || !object->alive()) continue;
         std::size_t firstDead = deadObjects_.size();
         DestroyNow(object);
-        ReleaseDeadFrom(firstDead);
+        ReleaseDeadFrom(firstDead, listed);
     }
+    // A frame hook pass may be walking its list right now: the dead leave their places empty
+    // instead of shifting the list.
+    for (auto& list : hookLists_) {
+        for (Component*& c : list) {
+            if (c && !c->alive()) c = nullptr;
+        }
+    }
+    listed.clear();
     // The next level takes the places just left instead of growing the lists past them.
     CompactLists();
 }
 
-void World::ReleaseDeadFrom(std::size_t firstDead) {
+void World::ReleaseDeadFrom(std::size_t firstDead,
+                            std::vector<std::unique_ptr<GameObject>>& listed) {
     for (std::size_t i = firstDead; i < deadObjects_.size(); ++i) {
-        for (const auto& c : deadObjects_[i]->components_) LeaveHookLists(c.get());
+        const auto& components = deadObjects_[i]->components_;
+        bool inAList = std::any_of(components.begin(), components.end(),
+                                   [](const auto& c) { return c->frameHooks_ != 0; });
+        if (inAList) listed.push_back(std::move(deadObjects_[i]));
     }
     deadObjects_.erase(deadObjects_.begin() + static_cast<std::ptrdiff_t>(firstDead),
                        deadObjects_.end());
-}
-
-void World::LeaveHookLists(Component* component) {
-    // A frame hook pass may be walking its list right now: the component leaves its place
-    // empty instead of shifting the list.
-    for (int hook = 0; hook < kFrameHookCount; ++hook) {
-        if (!component->Overrides(static_cast<FrameHook>(hook))) continue;
-        auto& list = hookLists_[hook];
-        std::replace(list.begin(), list.end(), component, static_cast<Component*>(nullptr));
-    }
 }
 
 void World::ProcessDestroyQueue() {

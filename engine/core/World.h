@@ -166,10 +166,9 @@ private:
     void ProcessDestroyQueue();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
-    /// Frees the objects destroyed since `firstDead` at once.
-    void ReleaseDeadFrom(std::size_t firstDead);
-    /// Empties the component's places in the lists of the frame hooks it overrides.
-    void LeaveHookLists(Component* component);
+    /// Frees the objects destroyed since `firstDead` at once, but moves those with a
+    /// component in a frame hook's list to `listed`.
+    void ReleaseDeadFrom(std::size_t firstDead, std::vector<std::unique_ptr<GameObject>>& listed);
     /// Destroys the matching roots, again and again while destroying them makes new ones.
     void DestroyRoots(const std::function<bool(const GameObject&)>& matches);
     void Collect();
