@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <vector>
 
@@ -43,11 +44,23 @@ int Program::Run() {
         return ContentCheck::Run(assets_, std::cout, &SceneManager::IsRegistered) ? 0 : 1;
     Log::SetCaptureEnabled(false);
     QuitSignal::Install();
-    if (!OpenDataFolder() || !LoadInputScript() || !LoadContent()) return 1;
-    if (options_.seed) Random::InitState(*options_.seed);
-    LoadFonts();
-    SpriteLibrary::Get().SetFolder(assets_);
+    if (!OpenDataFolder() || !LoadInputScript()) return 1;
+    // Opening the display is the slowest step of a start; the content and the fonts are read
+    // meanwhile on threads of their own (they touch neither GL nor the world). Nothing is
+    // logged before all three are done, so the log reads as if one came after the other.
+    auto problems = std::async(std::launch::async, [this] { return LoadContent(); });
+    auto fonts = std::async(std::launch::async, [] {
+        return text::FontSet::Discover(text::FontRequest::FromEnvironment());
+    });
     OpenDisplay();
+    if (!ReportContent(problems.get())) {
+        RenderSystem::Get().Close();
+        return 1;
+    }
+    if (options_.seed) Random::InitState(*options_.seed);
+    UseFonts(fonts.get());
+    SpriteLibrary::Get().SetFolder(assets_);
+    ReportDisplay();
     if (!LoadFirstScene()) return 1;
     GameLoop loop(options_);
     PlayInputScript(loop);
@@ -81,16 +94,19 @@ bool Program::OpenDataFolder() {
     return true;
 }
 
-void Program::LoadFonts() {
-    fonts_ = std::make_unique<text::FontSet>(
-        text::FontSet::Discover(text::FontRequest::FromEnvironment()));
+void Program::UseFonts(text::FontSet fonts) {
+    fonts_ = std::make_unique<text::FontSet>(std::move(fonts));
     if (!fonts_->Error().empty()) Log::Error(fonts_->Error());
     CanvasFonts::Use(*fonts_);
 }
 
-bool Program::LoadContent() const {
+std::vector<std::string> Program::LoadContent() const {
     std::vector<std::string> problems;
     GameContent::Load(assets_, problems, &SceneManager::IsRegistered);
+    return problems;
+}
+
+bool Program::ReportContent(const std::vector<std::string>& problems) {
     // Playing with broken content would only hide the fault; name every problem instead.
     for (const auto& problem : problems) Report(problem);
     return problems.empty();
@@ -102,26 +118,28 @@ void Program::OpenDisplay() {
     settings.width = options_.width;
     settings.height = options_.height;
     Screen::SetPixelSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
-    std::string error;
     RenderSystem& renderer = RenderSystem::Get();
-    std::string noWindow;
     // Frames no one looks at are drawn without multisampling; it would only cost time.
     auto samples = [this](DisplayKind kind) {
         return kind == DisplayKind::Window || TakesScreenshots() ? 4 : 0;
     };
-    if (!renderer.Open(settings, error, samples(settings.kind)) &&
+    if (!renderer.Open(settings, displayError_, samples(settings.kind)) &&
         settings.kind == DisplayKind::Window) {
-        noWindow = "no window (" + error + "): ";
+        noWindow_ = "no window (" + displayError_ + "): ";
         settings.kind = DisplayKind::Offscreen;
-        error.clear();
-        renderer.Open(settings, error, samples(settings.kind));
+        displayError_.clear();
+        renderer.Open(settings, displayError_, samples(settings.kind));
     }
-    // One line says what the run got instead of a window; it is paced like one all the same.
+}
+
+// One line says what the run got instead of a window; it is paced like one all the same.
+void Program::ReportDisplay() const {
+    RenderSystem& renderer = RenderSystem::Get();
     if (!renderer.hasGraphics()) {
-        Log::Warning(noWindow + "rendering is off, the game runs without pictures" +
-                     (noWindow.empty() ? "" : " at a window's pace") + ": " + error);
-    } else if (!noWindow.empty()) {
-        Log::Warning(noWindow + "drawing offscreen with " + renderer.display()->Describe() +
+        Log::Warning(noWindow_ + "rendering is off, the game runs without pictures" +
+                     (noWindow_.empty() ? "" : " at a window's pace") + ": " + displayError_);
+    } else if (!noWindow_.empty()) {
+        Log::Warning(noWindow_ + "drawing offscreen with " + renderer.display()->Describe() +
                      " at a window's pace");
     } else {
         Log::Info("rendering with " + renderer.display()->Describe());

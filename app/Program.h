@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "engine/input/InputScript.h"
@@ -31,10 +32,14 @@ public:
 
 private:
     bool OpenDataFolder();
-    void LoadFonts();
-    /// Loads the game's content; false (each problem reported) when any file is broken.
-    bool LoadContent() const;
+    void UseFonts(text::FontSet fonts);
+    /// Loads the game's content; every problem of a broken file, none when all are sound.
+    std::vector<std::string> LoadContent() const;
+    /// Reports each problem of the content; false when there is any.
+    static bool ReportContent(const std::vector<std::string>& problems);
+    /// Opens a window, else an offscreen frame, else none; logs nothing (ReportDisplay does).
     void OpenDisplay();
+    void ReportDisplay() const;
     /// True when the run writes a picture (--screenshot or a script's screenshot command).
     bool TakesScreenshots() const;
     bool LoadFirstScene();
@@ -50,6 +55,8 @@ private:
     std::unique_ptr<text::FontSet> fonts_;
     std::optional<InputScript> script_;
     std::optional<FolderLock> lock_;
+    std::string noWindow_;      // why no window opened, as the start of the display's line
+    std::string displayError_;  // why no GL could be had
     bool autoplayDone_ = false;
     std::string autoplayFailure_;
 };

@@ -1,5 +1,6 @@
 #include "scenes/MazeLevelTemplates.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/GameObject.h"
@@ -81,6 +82,19 @@ std::shared_ptr<const Mesh> PosedPrimitive(PrimitiveType type, Vec3 scale, Vec3 
     for (Mesh::Vertex& corner : vertices)
         corner.position = Vec3::Scale(corner.position, scale) + offset;
     return std::make_shared<const Mesh>(std::move(vertices), shape->indices());
+}
+
+// Parts of one material as one mesh, in the order given: the same triangles drawn by one
+// renderer instead of one each.
+std::shared_ptr<const Mesh> Joined(const std::vector<std::shared_ptr<const Mesh>>& parts) {
+    std::vector<Mesh::Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (const auto& part : parts) {
+        auto first = static_cast<std::uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), part->vertices().begin(), part->vertices().end());
+        for (std::uint32_t index : part->indices()) indices.push_back(first + index);
+    }
+    return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
 }
 
 // One more part drawn by the object itself.
@@ -267,11 +281,11 @@ Template LooseItem() {
 Template Chest(std::string lootTable) {
     static const auto body = Shared(Color::FromBytes(122, 74, 38));
     static const auto metal = Shared(Color::FromBytes(212, 175, 55));
-    // Drawn by the chest's own object: a level has hundreds of chests.
-    static const auto bodyMesh =
-        PosedPrimitive(PrimitiveType::Cube, {0.7f, 0.4f, 0.5f}, {0, -0.3f, 0});
-    static const auto lidMesh =
-        PosedPrimitive(PrimitiveType::Cube, {0.72f, 0.1f, 0.52f}, {0, -0.06f, 0});
+    // Drawn by the chest's own object: a level has thousands of chests. The body and its lid
+    // share a material, so one renderer draws both.
+    static const auto bodyAndLidMesh =
+        Joined({PosedPrimitive(PrimitiveType::Cube, {0.7f, 0.4f, 0.5f}, {0, -0.3f, 0}),
+                PosedPrimitive(PrimitiveType::Cube, {0.72f, 0.1f, 0.52f}, {0, -0.06f, 0})});
     // The lock faces forward: the chest's open side.
     static const auto lockMesh =
         PosedPrimitive(PrimitiveType::Cube, {0.1f, 0.12f, 0.04f}, {0, -0.15f, 0.26f});
@@ -283,8 +297,7 @@ Template Chest(std::string lootTable) {
         box->SetCenter({0, -0.1f, 0});
         box->SetSize({0.7f, 0.8f, 0.5f});
         AddChest(chest, lootTable.c_str(), 1, 4);
-        Draw(chest, bodyMesh, body);
-        Draw(chest, lidMesh, body);
+        Draw(chest, bodyAndLidMesh, body);
         Draw(chest, lockMesh, metal);
         MinimapIcon(chest->transform(), Color::FromBytes(212, 175, 55), 0.6f,
                     SurfaceTextures::MinimapSymbol::Chest);
@@ -320,6 +333,22 @@ BoxPart Piece(PrimitiveType type, Vec3 localPosition, Vec3 localScale,
     return {PosedPrimitive(type, localScale, localPosition), std::move(material)};
 }
 
+// The parts of each material joined into one, materials in the order they first come: one
+// renderer a material instead of one a part.
+std::vector<BoxPart> JoinedByMaterial(const std::vector<BoxPart>& parts) {
+    std::vector<BoxPart> joined;
+    for (const BoxPart& part : parts) {
+        auto same = [&](const BoxPart& other) { return other.material == part.material; };
+        if (std::any_of(joined.begin(), joined.end(), same)) continue;
+        std::vector<std::shared_ptr<const Mesh>> meshes;
+        for (const BoxPart& other : parts) {
+            if (same(other)) meshes.push_back(other.mesh);
+        }
+        joined.push_back({Joined(meshes), part.material});
+    }
+    return joined;
+}
+
 void DrawAll(GameObject* object, const std::vector<BoxPart>& parts) {
     for (const BoxPart& part : parts) Draw(object, part.mesh, part.material);
 }
@@ -339,7 +368,7 @@ Template SupplyCrate(std::string lootTable) {
         for (float x : {-0.3f, 0.3f})
             crate.push_back(
                 Piece(PrimitiveType::Cube, {x, -0.27f, 0}, {0.06f, 0.48f, 0.52f}, slats));
-        return crate;
+        return JoinedByMaterial(crate);
     }();
     return Template("SupplyCrate", [lootTable = std::move(lootTable)](Transform* parent) {
         auto* crate = GameObject::Create("SupplyCrate", parent);
@@ -365,7 +394,7 @@ Template ToolLocker(std::string lootTable) {
             locker.push_back(Piece(PrimitiveType::Cube, {x * 0.25f, 0.05f, 0.232f},
                                    {0.02f, 0.14f, 0.02f}, handle));
         }
-        return locker;
+        return JoinedByMaterial(locker);
     }();
     return Template("ToolLocker", [lootTable = std::move(lootTable)](Transform* parent) {
         auto* locker = GameObject::Create("ToolLocker", parent);
@@ -384,7 +413,7 @@ Template OilDrum() {
         for (float y : {-0.4f, -0.14f})
             drum.push_back(
                 Piece(PrimitiveType::Cylinder, {0.1f, y, 0.05f}, {0.335f, 0.012f, 0.335f}, hoop));
-        return drum;
+        return JoinedByMaterial(drum);
     }();
     return Template("OilDrum", [](Transform* parent) {
         auto* drum = GameObject::Create("OilDrum", parent);

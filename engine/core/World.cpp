@@ -245,9 +245,15 @@ void World::DestroyImmediate(Object* what) {
 }
 
 void World::DestroyAndRelease(const std::vector<GameObject*>& objects) {
-    std::size_t firstDead = deadObjects_.size();
+    // Each object is freed right after its own OnDisable and OnDestroy, while its memory is
+    // still in the cache: a level is too big to stay there until the last one is done. The
+    // few with a component in a frame hook's list wait for the one walk of the lists.
+    std::vector<std::unique_ptr<GameObject>> listed;
     for (GameObject* object : objects) {
-        if (object && object->alive()) DestroyNow(object);
+        if (!object || !object->alive()) continue;
+        std::size_t firstDead = deadObjects_.size();
+        DestroyNow(object);
+        ReleaseDeadFrom(firstDead, listed);
     }
     // A frame hook pass may be walking its list right now: the dead leave their places empty
     // instead of shifting the list.
@@ -256,10 +262,21 @@ void World::DestroyAndRelease(const std::vector<GameObject*>& objects) {
             if (c && !c->alive()) c = nullptr;
         }
     }
-    deadObjects_.erase(deadObjects_.begin() + static_cast<std::ptrdiff_t>(firstDead),
-                       deadObjects_.end());
+    listed.clear();
     // The next level takes the places just left instead of growing the lists past them.
     CompactLists();
+}
+
+void World::ReleaseDeadFrom(std::size_t firstDead,
+                            std::vector<std::unique_ptr<GameObject>>& listed) {
+    for (std::size_t i = firstDead; i < deadObjects_.size(); ++i) {
+        const auto& components = deadObjects_[i]->components_;
+        bool inAList = std::any_of(components.begin(), components.end(),
+                                   [](const auto& c) { return c->frameHooks_ != 0; });
+        if (inAList) listed.push_back(std::move(deadObjects_[i]));
+    }
+    deadObjects_.erase(deadObjects_.begin() + static_cast<std::ptrdiff_t>(firstDead),
+                       deadObjects_.end());
 }
 
 void World::ProcessDestroyQueue() {
@@ -276,7 +293,10 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::DestroyNow(GameObject* object) {
-    std::vector<GameObject*> subtree;
+    // The list of a previous call is reused; one running inside this one (an OnDestroy that
+    // destroys something else) finds it taken and makes its own.
+    std::vector<GameObject*> subtree = std::move(subtreeScratch_);
+    subtree.clear();
     CollectSubtree(object, subtree);
     if (object->live_ && object->activeInHierarchy()) {
         for (GameObject* go : subtree) {
@@ -309,6 +329,7 @@ void World::DestroyNow(GameObject* object) {
         deadObjects_.push_back(std::move(objects_[go->slot_]));
     }
     needsCollect_ = true;
+    subtreeScratch_ = std::move(subtree);
 }
 
 void World::DestroyComponentNow(Component* c) {

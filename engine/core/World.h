@@ -71,7 +71,9 @@ public:
     void DestroyImmediate(Object* what);
     /// Destroys the objects now and frees their memory at once rather than at the end of the
     /// frame, so that a level torn down leaves its memory to the next one built in the same
-    /// frame. None of their code may be running: for a level destroyed by what built it.
+    /// frame. None of their code may be running: for a level destroyed by what built it. Each
+    /// is freed right after its own OnDisable and OnDestroy, so those of one may reach
+    /// another of them only through a Ref.
     void DestroyAndRelease(const std::vector<GameObject*>& objects);
     /// Moves a root object (and everything below it) to the persistent scene.
     void DontDestroyOnLoad(GameObject* object);
@@ -164,6 +166,9 @@ private:
     void ProcessDestroyQueue();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
+    /// Frees the objects destroyed since `firstDead` at once, but moves those with a
+    /// component in a frame hook's list to `listed`.
+    void ReleaseDeadFrom(std::size_t firstDead, std::vector<std::unique_ptr<GameObject>>& listed);
     /// Destroys the matching roots, again and again while destroying them makes new ones.
     void DestroyRoots(const std::function<bool(const GameObject&)>& matches);
     void Collect();
@@ -197,6 +202,8 @@ private:
     // inside them (a component destroying its own object) stays safe.
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
+    // DestroyNow's list of the objects under the one it destroys, kept for the next call.
+    std::vector<GameObject*> subtreeScratch_;
     RoutineScheduler routines_;
     // FindObjectOfType's answers per type, active only [0] and all [1], each valid while
     // its epoch is the world's.

@@ -169,6 +169,13 @@ ColliderGrid::Placement ColliderGrid::Move(std::uint32_t id, const Placement& ol
     return Insert(id, bounds);
 }
 
+void ColliderGrid::Empty() {
+    bool fitted = !level_.empty();
+    Vec2Int cells{levelCells_.hi[0], levelCells_.hi[2]};
+    Clear();
+    if (fitted) FitLevel(cells);
+}
+
 void ColliderGrid::Clear() {
     cells_.Clear();
     level_.clear();

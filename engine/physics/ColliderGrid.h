@@ -61,6 +61,8 @@ public:
     Placement Move(std::uint32_t id, const Placement& old, const Bounds& bounds);
     /// Forgets every id.
     void Clear();
+    /// Forgets every id, keeping the grid as it was laid (a level's array included).
+    void Empty();
 
     /// The ids too big for cells; every query tests them.
     const std::vector<std::uint32_t>& large() const { return large_; }

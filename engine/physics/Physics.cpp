@@ -27,6 +27,14 @@ void Physics::FitGridToLevel(Vec3 cellZero, float cellSize, Vec2Int cells) {
     PhysicsWorld::Get().FitGrid(cellZero, cellSize, cells);
 }
 
+void Physics::BeginLevelRelease() {
+    PhysicsWorld::Get().BeginRelease();
+}
+
+void Physics::EndLevelRelease() {
+    PhysicsWorld::Get().EndRelease();
+}
+
 std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                            unsigned layerMask, QueryTriggerInteraction triggers) {
     auto query = MakeQuery(origin, direction, maxDistance, layerMask, triggers);

@@ -33,6 +33,11 @@ public:
     /// (0, 0), its cell size and its number of cells along x and z, so that each block fills
     /// one grid cell and the level's cells are kept in one array sized once for it.
     static void FitGridToLevel(Vec3 cellZero, float cellSize, Vec2Int cells);
+    /// Between these two, colliders that leave (a level torn down at once) are not taken out
+    /// of the grid one by one: before anything reads the grid again (or when the next level
+    /// lays it anew) it is emptied and those that stay are filed again.
+    static void BeginLevelRelease();
+    static void EndLevelRelease();
 
     /// The nearest hit along the ray within maxDistance, or nothing.
     static std::optional<RaycastHit> Raycast(

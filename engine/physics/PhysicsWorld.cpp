@@ -29,6 +29,8 @@ void PhysicsWorld::Clear() {
     moved_.clear();
     posed_ = nullptr;
     grid_ = ColliderGrid();
+    releasing_ = 0;
+    gridStale_ = false;
     triggerTracker_.Clear();
     Physics::queriesHitTriggers = true;
 }
@@ -40,9 +42,28 @@ void PhysicsWorld::FitGrid(Vec3 cellZero, float cellSize, Vec2Int cells) {
     auto colliders = static_cast<std::size_t>(cells.x) * static_cast<std::size_t>(cells.y);
     proxies_.reserve(colliders);
     grid_.Refit(cellSize, cellZero, cells);
+    OrderFreeSlots();
     for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
         if (proxies_[id].collider) proxies_[id].placement = grid_.Insert(id, proxies_[id].bounds);
     }
+    gridStale_ = false;
+}
+
+void PhysicsWorld::BeginRelease() {
+    ++releasing_;
+}
+
+void PhysicsWorld::EndRelease() {
+    if (releasing_ > 0) --releasing_;
+}
+
+void PhysicsWorld::RefileAll() {
+    grid_.Empty();
+    OrderFreeSlots();
+    for (std::uint32_t id = 0; id < proxies_.size(); ++id) {
+        if (proxies_[id].collider) proxies_[id].placement = grid_.Insert(id, proxies_[id].bounds);
+    }
+    gridStale_ = false;
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -77,6 +98,22 @@ void PhysicsWorld::Register(Collider& collider, std::uint64_t serial) {
     if (!transform->isStatic()) collider.Watch(*collider.transform());
 }
 
+void PhysicsWorld::OrderFreeSlots() {
+    // Slots left in the order a level gave them back would scatter the next level's proxies
+    // over the list; lowest first, and the free end dropped, it is filled in order as a first
+    // level is.
+    // Sorted through a bit per slot, so the proxies themselves are not read.
+    std::vector<bool> free(proxies_.size(), false);
+    for (std::uint32_t id : freeSlots_) free[id] = true;
+    std::size_t used = proxies_.size();
+    while (used > 0 && free[used - 1]) --used;
+    proxies_.resize(used);
+    freeSlots_.clear();
+    for (std::size_t id = used; id-- > 0;) {
+        if (free[id]) freeSlots_.push_back(static_cast<std::uint32_t>(id));
+    }
+}
+
 std::uint32_t PhysicsWorld::TakeSlot() {
     if (freeSlots_.empty()) {
         proxies_.emplace_back();
@@ -98,7 +135,12 @@ void PhysicsWorld::Unregister(Collider& collider) {
         auto id = static_cast<std::uint32_t>(at);
         at = proxies_[id].next;
         SetTriggerFlag(id, false);
-        grid_.Remove(id, proxies_[id].placement);
+        // A level released at once leaves its ids behind: the grid is filled anew after.
+        if (releasing_ > 0) {
+            gridStale_ = true;
+        } else {
+            grid_.Remove(id, proxies_[id].placement);
+        }
         proxies_[id].collider = nullptr;
         freeSlots_.push_back(id);
     }
@@ -169,6 +211,7 @@ void PhysicsWorld::SetTriggerFlag(std::uint32_t id, bool isTrigger) {
 }
 
 void PhysicsWorld::Sync() {
+    if (gridStale_) RefileAll();
     for (Collider* collider : moved_) {
         collider->moveQueued_ = false;
         std::uint64_t version = collider->transform()->worldVersion();

@@ -44,6 +44,11 @@ public:
     /// number of cells along x and z), before the level is built.
     void FitGrid(Vec3 cellZero, float cellSize, Vec2Int cells);
 
+    /// Colliders that leave from now until EndRelease stay filed in the grid, which is
+    /// emptied and filled again with the rest before it is read next.
+    void BeginRelease();
+    void EndRelease();
+
     /// Engine use: called by Collider when it is switched on, off or changes shape.
     void Add(Collider& collider);
     void Remove(Collider& collider);
@@ -81,9 +86,14 @@ private:
     PhysicsWorld();
     void Clear();
     void Sync();
+    /// Empties the grid and files every registered proxy again.
+    void RefileAll();
     void Register(Collider& collider, std::uint64_t serial);
     void Unregister(Collider& collider);
     std::uint32_t TakeSlot();
+    /// Puts the free slots in the order TakeSlot hands them out, lowest first, and drops the
+    /// free ones at the end of the list (while no id of theirs is filed in the grid).
+    void OrderFreeSlots();
     void Reshape(std::uint32_t id, std::uint64_t version);
     /// The transform's pose at this worldVersion, kept from the last call when it is the same.
     const WorldPose& PoseOf(const Transform& transform, std::uint64_t version);
@@ -107,6 +117,8 @@ private:
     WorldPose pose_;
     std::uint64_t nextSerial_ = 1;
     std::uint64_t queryMark_ = 0;
+    int releasing_ = 0;       // open BeginRelease calls
+    bool gridStale_ = false;  // the grid holds proxies that left since it was last filled
 };
 
 }  // namespace satchel

@@ -11,6 +11,62 @@
 
 namespace satchel {
 
+namespace {
+
+// Where a pixel of a shrunk side samples the original: between pixels `first` and
+// `first + 1`, the second weighing `weight` 256ths.
+struct Tap {
+    int first;
+    int weight;
+};
+
+// The taps of every pixel of a side shrunk from `from` to `to` pixels. The centre of pixel i
+// lies at (i + 0.5) * from / to - 0.5 original pixels, kept as the exact fraction
+// n / (2 * to) so that no rounding of floats moves a weight; the weight rounds half to even.
+std::vector<Tap> Taps(int from, int to) {
+    std::vector<Tap> taps(static_cast<size_t>(to));
+    const std::int64_t denominator = 2 * static_cast<std::int64_t>(to);
+    for (int i = 0; i < to; ++i) {
+        std::int64_t n = (2 * static_cast<std::int64_t>(i) + 1) * from - to;
+        std::int64_t first = n / denominator;
+        std::int64_t scaled = 256 * (n - first * denominator);
+        std::int64_t weight = scaled / denominator;
+        std::int64_t twiceRest = 2 * (scaled % denominator);
+        if (twiceRest > denominator || (twiceRest == denominator && weight % 2 == 1)) ++weight;
+        taps[static_cast<size_t>(i)] = {static_cast<int>(first), static_cast<int>(weight)};
+    }
+    return taps;
+}
+
+// a blended towards b by weight 256ths, rounded.
+int Blend(int a, int b, int weight) {
+    return a + (((b - a) * weight + 128) >> 8);
+}
+
+// The half-size bytes of a picture whose sides are both even, the usual case: every centre
+// lies midway between two pixels each way, so each blend is a mean of two rounded up (what
+// Blend gives for a weight of 128), and the loop is simple enough to vectorise.
+std::vector<std::uint8_t> HalveEvenSides(const std::vector<std::uint8_t>& bytes, int width,
+                                         int height) {
+    const size_t stride = static_cast<size_t>(width) * 4;
+    std::vector<std::uint8_t> half(stride / 2 * static_cast<size_t>(height / 2));
+    std::uint8_t* out = half.data();
+    for (int y = 0; y < height; y += 2) {
+        const std::uint8_t* upper = &bytes[y * stride];
+        const std::uint8_t* lower = upper + stride;
+        for (size_t x = 0; x < stride; x += 8) {
+            for (size_t c = x; c < x + 4; ++c) {
+                int top = (upper[c] + upper[c + 4] + 1) >> 1;
+                int bottom = (lower[c] + lower[c + 4] + 1) >> 1;
+                *out++ = static_cast<std::uint8_t>((top + bottom + 1) >> 1);
+            }
+        }
+    }
+    return half;
+}
+
+}  // namespace
+
 PixelBuffer::PixelBuffer(int width, int height, Rgba8 fill)
     : width_(width), height_(height), bytes_(static_cast<size_t>(width) * height * 4) {
     for (size_t i = 0; i < bytes_.size(); i += 4) {
@@ -128,6 +184,33 @@ void PixelBuffer::FlipRows() {
         std::memcpy(a, b, stride);
         std::memcpy(b, row.data(), stride);
     }
+}
+
+PixelBuffer PixelBuffer::HalfSize() const {
+    if (empty()) return {};
+    const int width = std::max(1, width_ / 2);
+    const int height = std::max(1, height_ / 2);
+    if (width_ == 2 * width && height_ == 2 * height)
+        return PixelBuffer(width, height, HalveEvenSides(bytes_, width_, height_));
+    const std::vector<Tap> columns = Taps(width_, width);
+    const std::vector<Tap> rows = Taps(height_, height);
+    const size_t stride = static_cast<size_t>(width_) * 4;
+    std::vector<std::uint8_t> bytes(static_cast<size_t>(width) * height * 4);
+    std::uint8_t* out = bytes.data();
+    for (const Tap& row : rows) {
+        const std::uint8_t* upper = &bytes_[row.first * stride];
+        const std::uint8_t* lower = &bytes_[std::min(row.first + 1, height_ - 1) * stride];
+        for (const Tap& column : columns) {
+            const size_t left = static_cast<size_t>(column.first) * 4;
+            const size_t right = static_cast<size_t>(std::min(column.first + 1, width_ - 1)) * 4;
+            for (size_t c = 0; c < 4; ++c) {
+                int top = Blend(upper[left + c], upper[right + c], column.weight);
+                int bottom = Blend(lower[left + c], lower[right + c], column.weight);
+                *out++ = static_cast<std::uint8_t>(Blend(top, bottom, row.weight));
+            }
+        }
+    }
+    return PixelBuffer(width, height, std::move(bytes));
 }
 
 }  // namespace satchel

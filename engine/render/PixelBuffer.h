@@ -43,6 +43,10 @@ public:
     void Set(int x, int y, Rgba8 pixel);
     /// The rows upside down (GL reads frames bottom row first).
     void FlipRows();
+    /// The next smaller copy a texture samples when drawn small: half as wide and high (at
+    /// least one pixel), each pixel the picture blended bilinearly at that pixel's centre,
+    /// with the weights in 256ths, as GPU drivers build mipmaps.
+    PixelBuffer HalfSize() const;
     /// The raw bytes, four per pixel, top row first.
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 

@@ -13,9 +13,9 @@
 namespace satchel {
 
 void ChestController::Start() {
+    // The windows are found when the chest is first used: a level starts thousands of chests
+    // in one frame, and most are never opened.
     ValidatePasswordSettings();
-    uiManager = FindObjectOfType<PlayerChestUIManager>();
-    passwordManager = FindObjectOfType<SafeBoxPasswordManager>();
 }
 
 void ChestController::ValidatePasswordSettings() {
@@ -50,6 +50,7 @@ void ChestController::AskForPassword() {
 void ChestController::OpenChestNormally() {
     Log::Info(Format("<color=purple>[ChestController]</color> 正常打开箱子。格子尺寸: {0}x{1}",
                      chestGridWidth, chestGridHeight));
+    if (!uiManager) uiManager = FindObjectOfType<PlayerChestUIManager>();
     if (!uiManager) {
         Log::Error("找不到 PlayerChestUIManager！请确保场景中存在该对象。");
         return;

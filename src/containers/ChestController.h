@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vec2Int.h"
 #include "src/containers/ChestItemState.h"
-#include "src/containers/LootItem.h"
+#include "src/containers/LootRows.h"
 
 namespace satchel {
 
@@ -37,13 +37,13 @@ public:
     bool useTimeBasedPassword = false;
     /// A safe box has been opened with the right password.
     bool isUnlocked = false;
-    /// The scene's keypad, found at start.
+    /// The scene's keypad, found when a locked safe box is first used.
     Ref<SafeBoxPasswordManager> passwordManager;
     /// Size of the chest's grid in cells.
     std::int32_t chestGridWidth = 4;
     std::int32_t chestGridHeight = 2;
-    /// Rows to draw from.
-    std::vector<LootItem> lootTable;
+    /// Rows to draw from, shared with the other chests of its kind.
+    LootRows lootTable;
     /// Inclusive bounds of the number of draws.
     std::int32_t minItems = 1;
     std::int32_t maxItems = 5;
@@ -53,7 +53,7 @@ public:
     bool hasBeenGenerated = false;
     /// How many of the contents have been revealed, in reading order.
     std::int32_t revealProgressIndex = 0;
-    /// The scene's chest window, found at start.
+    /// The scene's chest window, found when the chest is first opened.
     Ref<PlayerChestUIManager> uiManager;
 
     /// The player used the chest: draws its loot if needed, then opens it or asks for the

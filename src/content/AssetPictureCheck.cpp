@@ -22,6 +22,13 @@ AssetPictureCheck::AssetPictureCheck(std::filesystem::path assetsFolder)
     : assetsFolder_(std::move(assetsFolder)) {}
 
 std::optional<std::string> AssetPictureCheck::Problem(std::string_view relativePath) const {
+    if (auto known = answers_.find(relativePath); known != answers_.end()) return known->second;
+    std::optional<std::string> answer = Check(relativePath);
+    answers_.emplace(relativePath, answer);
+    return answer;
+}
+
+std::optional<std::string> AssetPictureCheck::Check(std::string_view relativePath) const {
     if (relativePath.empty()) return "missing or empty";
     std::filesystem::path relative(relativePath);
     std::filesystem::path full = assetsFolder_ / relative;

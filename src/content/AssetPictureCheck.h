@@ -2,6 +2,8 @@
 // Tells whether a picture path named by content leads to a sound picture in the assets folder.
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,7 @@ public:
     std::optional<std::string> Problem(std::string_view relativePath) const;
 
 private:
+    std::optional<std::string> Check(std::string_view relativePath) const;
     std::optional<std::string> LocationProblem(const std::filesystem::path& relative,
                                                const std::filesystem::path& full) const;
     static std::optional<std::string> FileKindProblem(const std::filesystem::path& full,
@@ -31,6 +34,9 @@ private:
                                                      const std::string& named);
 
     std::filesystem::path assetsFolder_;
+    // Several files name the same picture (a portrait and a schedule's actor): it is decoded
+    // once and the answer given again.
+    mutable std::map<std::string, std::optional<std::string>, std::less<>> answers_;
 };
 
 }  // namespace satchel

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "src/containers/LootItem.h"
+#include "src/containers/LootRows.h"
 
 namespace satchel {
 
 /// The rows a kind of chest draws its contents from.
 struct LootTable {
-    std::string name;            // what chest builders ask for
-    std::vector<LootItem> rows;  // rows in draw order, every one naming a known item
+    std::string name;  // what chest builders ask for
+    LootRows rows;     // rows in draw order, every one naming a known item
 };
 
 }  // namespace satchel

@@ -10,9 +10,9 @@ const LootTable* LootTableLibrary::Find(std::string_view name) const {
     return found == tables.end() ? nullptr : &*found;
 }
 
-std::vector<LootItem> LootTableLibrary::RowsOf(std::string_view name) const {
+LootRows LootTableLibrary::RowsOf(std::string_view name) const {
     const LootTable* table = Find(name);
-    return table ? table->rows : std::vector<LootItem>{};
+    return table ? table->rows : LootRows{};
 }
 
 bool LootTableLibrary::Contains(std::string_view name) const {

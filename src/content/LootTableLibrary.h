@@ -14,8 +14,9 @@ public:
     /// Every table in file order.
     std::vector<LootTable> tables;
 
-    /// The rows of the table with exactly this name; empty for an unknown name.
-    std::vector<LootItem> RowsOf(std::string_view name) const;
+    /// The rows of the table with exactly this name (shared, not copied); empty for an
+    /// unknown name.
+    LootRows RowsOf(std::string_view name) const;
     /// True when a table has this name.
     bool Contains(std::string_view name) const;
 

@@ -80,6 +80,7 @@ LootTable LootTableLoader::ReadTable(FieldReader& fields, const std::string& sou
                                                   : "expected an array");
         return table;
     }
+    std::vector<LootItem> read;
     for (size_t index = 0; index < rows->size(); ++index) {
         std::string rowWhere = Format("{0}.rows[{1}]", where, index);
         if (!(*rows)[index].is_object()) {
@@ -87,13 +88,14 @@ LootTable LootTableLoader::ReadTable(FieldReader& fields, const std::string& sou
             continue;
         }
         FieldReader rowFields((*rows)[index], source, rowWhere, problems);
-        ReadRow(rowFields, table);
+        read.push_back(ReadRow(rowFields));
         rowFields.ReportUnknownFields();
     }
+    table.rows = std::move(read);
     return table;
 }
 
-void LootTableLoader::ReadRow(FieldReader& fields, LootTable& table) const {
+LootItem LootTableLoader::ReadRow(FieldReader& fields) const {
     LootItem row;
     std::optional<std::string> name = fields.ReadText("item");
     if (!name) {
@@ -106,7 +108,7 @@ void LootTableLoader::ReadRow(FieldReader& fields, LootTable& table) const {
     if (!std::isfinite(row.dropChance) || row.dropChance < 0.0f)
         fields.Problem("dropChance",
                        Format("must be a finite number, not negative (is {0})", row.dropChance));
-    table.rows.push_back(row);
+    return row;
 }
 
 }  // namespace satchel

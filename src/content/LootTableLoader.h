@@ -36,7 +36,7 @@ private:
                     LootTableLibrary& library, std::vector<std::string>& problems) const;
     LootTable ReadTable(FieldReader& fields, const std::string& source, const std::string& where,
                         std::vector<std::string>& problems) const;
-    void ReadRow(FieldReader& fields, LootTable& table) const;
+    LootItem ReadRow(FieldReader& fields) const;
 
     const ItemDatabase& items_;
 };

@@ -2,10 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 
 namespace satchel {
 
 void BaseMazeGenerator::ReleaseLevel() {
+    // The physics drops the level's colliders all at once instead of one by one.
+    Physics::BeginLevelRelease();
     // Again while tearing down made new children; youngest first, so each leaves the sibling
     // list without shifting it.
     Transform* self = transform();
@@ -16,6 +19,7 @@ void BaseMazeGenerator::ReleaseLevel() {
             level.push_back((*child)->gameObject());
         World::Get().DestroyAndRelease(level);
     }
+    Physics::EndLevelRelease();
 }
 
 }  // namespace satchel

@@ -336,6 +336,8 @@ TEST_F(SatchelProgramTest, BrokenContentStopsTheGameBeforeItStartsAndNamesTheFil
         << run.errors;
     EXPECT_EQ(run.errors.find("新场景"), std::string::npos) << "a scene was loaded:\n"
                                                             << run.errors;
+    // The display opens while the content loads, but a start that stops says nothing of it.
+    EXPECT_EQ(run.errors.find("rendering with"), std::string::npos) << run.errors;
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ GlyphAtlas::Lookup GlyphAtlas::Find(const text::GlyphKey& key, const text::FontS
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
                     bitmap.coverage.data());
+    inked_ = true;
     // The bitmap's top row went to row y, so v grows downwards across the glyph.
     float scale = 1.0f / static_cast<float>(size_);
     placement = {x * scale,
@@ -68,7 +69,13 @@ GlyphAtlas::Lookup GlyphAtlas::Find(const text::GlyphKey& key, const text::FontS
 
 void GlyphAtlas::Clear() {
     glyphs_.clear();
-    Blank();
+    // The first frame clears an atlas no glyph has touched yet (the fonts were handed over
+    // after the renderer opened); writing 4 MB of zeros over zeros would only cost time.
+    if (inked_) {
+        Blank();
+    } else {
+        StartShelves();
+    }
 }
 
 Vec2 GlyphAtlas::solid() const {
@@ -85,6 +92,11 @@ void GlyphAtlas::Blank() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size_, size_, 0, GL_RED, GL_UNSIGNED_BYTE,
                  coverage.data());
+    inked_ = false;
+    StartShelves();
+}
+
+void GlyphAtlas::StartShelves() {
     shelfX_ = kSolidSide + kPadding;
     shelfY_ = 0;
     shelfHeight_ = kSolidSide + kPadding;

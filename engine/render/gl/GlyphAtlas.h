@@ -53,9 +53,10 @@ public:
     Vec2 solid() const;
 
 private:
-    // Fills the texture with zero coverage but for the solid block, and starts the shelves
-    // after it.
+    // Fills the texture with zero coverage but for the solid block, and starts the shelves.
     void Blank();
+    // Lays the first shelf just after the solid block.
+    void StartShelves();
     // Reserves a w × h area; false when it does not fit.
     bool Reserve(int width, int height, int& x, int& y);
 
@@ -64,6 +65,7 @@ private:
     int shelfX_ = 0;
     int shelfY_ = 0;
     int shelfHeight_ = 0;
+    bool inked_ = false;  // a glyph's pixels were written since the texture was blanked
     // A blank glyph is kept with a zero-sized placement.
     std::unordered_map<text::GlyphKey, Placement, text::GlyphKey::Hash> glyphs_;
 };

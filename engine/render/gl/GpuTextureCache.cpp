@@ -2,11 +2,25 @@
 
 #include <epoxy/gl.h>
 
+#include <utility>
+
 #include "engine/render/Texture.h"
 
 namespace satchel {
 
 namespace {
+
+// A smooth texture gets its smaller copies made here rather than by glGenerateMipmap: on a
+// software renderer that compiles a blit shader for each new kind of texture, which cost more
+// than a whole start-up. Our copies are the same bilinear blend, so the picture is unchanged.
+void UploadLevels(PixelBuffer level, bool smooth) {
+    for (int index = 0;; ++index) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width(), level.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.bytes().data());
+        if (!smooth || (level.width() == 1 && level.height() == 1)) return;
+        level = level.HalfSize();
+    }
+}
 
 void UploadPixels(unsigned name, const PixelBuffer& pixels, TextureFilter filter,
                   TextureWrap wrap) {
@@ -16,10 +30,8 @@ void UploadPixels(unsigned name, const PixelBuffer& pixels, TextureFilter filter
     // v = 1 is the picture's top edge once the rows are given in order.
     PixelBuffer flipped = pixels;
     flipped.FlipRows();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, flipped.bytes().data());
     bool smooth = filter == TextureFilter::Linear;
-    glGenerateMipmap(GL_TEXTURE_2D);
+    UploadLevels(std::move(flipped), smooth);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);

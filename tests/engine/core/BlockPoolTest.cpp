@@ -14,8 +14,9 @@ namespace satchel {
 namespace {
 
 TEST(BlockPoolTest, HandsOutDistinctAlignedBlocksAcrossChunksAndReusesReleasedOnes) {
-    BlockPool pool(40, 4);
+    BlockPool pool(40, 256);
     EXPECT_EQ(pool.blockSize(), 48u);
+    EXPECT_EQ(pool.blocksPerChunk(), 4u);  // after the chunk's map of free blocks
     std::vector<void*> blocks;
     blocks.reserve(10);
     for (int i = 0; i < 10; ++i) blocks.push_back(pool.Allocate());
@@ -30,6 +31,20 @@ TEST(BlockPoolTest, HandsOutDistinctAlignedBlocksAcrossChunksAndReusesReleasedOn
     EXPECT_EQ(pool.Allocate(), blocks[3]);
     for (void* block : blocks) pool.Release(block);
     EXPECT_EQ(pool.inUse(), 0u);
+}
+
+TEST(BlockPoolTest, HandsOutTheLowestFreeBlockWhateverOrderTheyCameBackIn) {
+    BlockPool pool(16, 256);
+    std::vector<void*> made;
+    made.reserve(40);
+    for (int i = 0; i < 40; ++i) made.push_back(pool.Allocate());
+    // Given back scattered, as a level's objects are: youngest first, parts before wholes.
+    for (int i = 0; i < 40; ++i) pool.Release(made[(i * 7) % 40]);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(pool.Allocate(), made[i]) << "block " << i;
+    pool.Release(made[30]);
+    pool.Release(made[2]);
+    EXPECT_EQ(pool.Allocate(), made[2]);
+    EXPECT_EQ(pool.Allocate(), made[30]);
 }
 
 TEST(ObjectStorageTest, ServesEverySizeAndHandsLargeOnesToTheAllocator) {

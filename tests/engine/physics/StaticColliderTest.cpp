@@ -107,5 +107,30 @@ TEST_F(StaticColliderTest, FittingTheGridToALevelKeepsEveryRayResult) {
     EXPECT_EQ(sweep(), before);
 }
 
+TEST_F(StaticColliderTest, ALevelReleasedAtOnceLeavesNoColliderBehindAndKeepsTheRest) {
+    Physics::FitGridToLevel({0, 0, 0}, 1.0f, {8, 8});
+    GameObject* level = GameObject::Create("Level");
+    for (int z = 1; z < 8; ++z)
+        MakeBox("Block" + std::to_string(z), {{2, 0, z * 1.0f}}, level->transform());
+    MakeBox("Keeper", {{5, 0, 3}});
+    MakeBox("FarAway", {{40, 0, 3}});  // outside the level's cells
+    Wake();
+    ASSERT_EQ(FirstAlongZ(2), "Block1 5.500000");
+
+    Physics::BeginLevelRelease();
+    World::Get().DestroyAndRelease({level});
+    Physics::EndLevelRelease();
+    EXPECT_EQ(FirstAlongZ(2), "nothing");
+    EXPECT_EQ(FirstAlongZ(5), "Keeper 7.500000");
+    EXPECT_EQ(FirstAlongZ(40), "FarAway 7.500000");
+
+    // The next level takes the freed places, and each of its blocks is filed once.
+    MakeBox("Next", {{2, 0, 4}});
+    Wake();
+    auto hits = Physics::RaycastAll({2, 0, -5}, Vec3::forward(), 50.0f);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].collider->name(), "Next");
+}
+
 }  // namespace
 }  // namespace satchel

@@ -139,6 +139,24 @@ TEST_F(SceneRenderingTest, NewPixelsOfATextureShowOnTheNextFrame) {
     EXPECT_TRUE(PixelNear(PixelAt(RenderFrame(), 960, 540), ToPixel(Color::green())));
 }
 
+TEST_F(SceneRenderingTest, ATextureDrawnFarSmallerShowsItsAverageColour) {
+    // Only a full chain of smaller copies gives the blend; a missing one would draw black
+    // and the picture alone would show one of its two colours. The odd side needs a chain
+    // of its own sizes (40, 20, 10, 5, 2, 1).
+    for (int height : {64, 40}) {
+        ResetEngineState();
+        PixelBuffer checker(64, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < 64; ++x)
+                checker.Set(x, y, (x + y) % 2 ? Rgba8{255, 0, 0, 255} : Rgba8{0, 0, 255, 255});
+        CreateCamera(kBackground);
+        MeshRenderer* quad = UnlitPrimitive(PrimitiveType::Quad, Color::white(), {0, 0, 20});
+        quad->material().mainTexture = std::make_shared<Texture>(checker);
+        EXPECT_TRUE(PixelNear(PixelAt(RenderFrame(), 960, 540), Rgba8{128, 0, 128, 255}, 12))
+            << "height " << height;
+    }
+}
+
 TEST_F(SceneRenderingTest, SeeThroughMaterialsBlendWithWhatIsBehind) {
     CreateCamera(Color::black());
     MeshRenderer* quad = UnlitPrimitive(PrimitiveType::Quad, {1, 1, 1, 0.5f}, {0, 0, 2});

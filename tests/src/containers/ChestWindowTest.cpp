@@ -64,6 +64,17 @@ TEST_F(ChestWindowTest, ItemsAreRevealedOneAtATimeInReadingOrderOverTheirOwnTime
     EXPECT_FALSE(backpack->activeSelf());
 }
 
+TEST_F(ChestWindowTest, AChestStartedWhileTheWindowWasAwayFindsItWhenFirstOpened) {
+    window->gameObject()->SetActive(false);
+    ChestController* early = MakeChest({{Timed("Watch", 1.0f), {0, 0}}}, "EarlyChest");
+    window->gameObject()->SetActive(true);
+    early->InteractWithChest();
+    runner.Step();
+    EXPECT_TRUE(window->IsInterfaceOpen());
+    EXPECT_EQ(window->currentOpenChest.get(), early);
+    EXPECT_EQ(Log::Count("找不到 PlayerChestUIManager！请确保场景中存在该对象。"), 0);
+}
+
 TEST_F(ChestWindowTest, ReopeningShowsWhatWasRevealedAndRestartsTheInterruptedItem) {
     Open();
     runner.RunFor(1.2f);  // the watch is revealed, the coin half way

@@ -25,7 +25,7 @@ TEST_F(LootTableLoaderTest, RowsAreResolvedAgainstTheCatalogue) {
         {"name": "Pouch", "rows": [{"item": "Coin", "dropChance": 3}, {"item": "Statue", "dropChance": 0.5}]}
     ]})");
     EXPECT_TRUE(problems.empty());
-    std::vector<LootItem> rows = library.RowsOf("Pouch");
+    LootRows rows = library.RowsOf("Pouch");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].itemData, items.GetItemByName("Coin"));
     EXPECT_FLOAT_EQ(rows[1].dropChance, 0.5f);
