@@ -146,13 +146,15 @@ void MeshPass::BeginFrame(const std::vector<MeshRenderer*>& renderers) {
 
 std::vector<MeshPass::Item> MeshPass::Collect(const std::vector<const MeshRenderer*>& renderers,
                                               const Camera& camera, const Frustum& frustum,
-                                              float pixelsHigh) {
+                                              float pixelsHigh,
+                                              const OcclusionBuffer* hiddenBehind) {
     std::vector<Item> items;
     Vec3 eye = camera.transform()->position();
     float pixelsPerUnit = PixelsPerUnit(camera, pixelsHigh);
     for (const MeshRenderer* renderer : renderers) {
         if (!OnCameraLayer(renderer->gameObject()->layer, camera)) continue;
         if (!frustum.Intersects(renderer->worldBounds())) continue;
+        if (hiddenBehind && hiddenBehind->Hidden(renderer->worldBounds())) continue;
         const Material& material = MaterialOf(*renderer);
         float distance = Vec3::Distance(renderer->transform()->position(), eye);
         const std::shared_ptr<const Mesh>& shape = ShapeOf(*renderer, camera, eye, pixelsPerUnit);
@@ -213,15 +215,21 @@ void MeshPass::DrawRun(const std::shared_ptr<const Mesh>& mesh, unsigned texture
 
 void MeshPass::DrawOpaque(const Camera& camera, const Mat4& viewProjection, float pixelsHigh) {
     Frustum frustum = Frustum::FromViewProjection(viewProjection);
-    std::vector<Item> items = Collect(movingSolid_, camera, frustum, pixelsHigh);
+    Prepare(viewProjection, camera.transform()->position());
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    // The level goes first, so that what it hides need not be sent at all.
+    if (camera.orthographic) {
+        occlusion_.Stop();
+    } else {
+        occlusion_.Begin(viewProjection, camera.aspect(), camera.nearClipPlane);
+    }
+    static_.Draw(camera, frustum, litLocation_, stats_, occlusion_);
+    std::vector<Item> items = Collect(movingSolid_, camera, frustum, pixelsHigh, &occlusion_);
     auto batch = [](const Item& i) { return std::tie(i.mesh, i.texture, i.lit); };
     std::sort(items.begin(), items.end(),
               [&](const Item& a, const Item& b) { return batch(a) < batch(b); });
     Upload(items);
-    Prepare(viewProjection, camera.transform()->position());
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    static_.Draw(camera, frustum, litLocation_, stats_);
     for (size_t start = 0; start < items.size();) {
         size_t end = start + 1;
         while (end < items.size() && batch(items[end]) == batch(items[start])) ++end;
@@ -233,8 +241,8 @@ void MeshPass::DrawOpaque(const Camera& camera, const Mat4& viewProjection, floa
 }
 
 void MeshPass::DrawTransparent(const Camera& camera, const Mat4& viewProjection, float pixelsHigh) {
-    std::vector<Item> items =
-        Collect(seeThrough_, camera, Frustum::FromViewProjection(viewProjection), pixelsHigh);
+    std::vector<Item> items = Collect(
+        seeThrough_, camera, Frustum::FromViewProjection(viewProjection), pixelsHigh, nullptr);
     if (items.empty()) return;
     std::sort(items.begin(), items.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });

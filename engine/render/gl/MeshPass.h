@@ -8,6 +8,7 @@
 #include "engine/math/Mat4.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/OcclusionBuffer.h"
 #include "engine/render/gl/MeshInstance.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/StaticBatches.h"
@@ -59,7 +60,8 @@ private:
     };
 
     std::vector<Item> Collect(const std::vector<const MeshRenderer*>& renderers,
-                              const Camera& camera, const Frustum& frustum, float pixelsHigh);
+                              const Camera& camera, const Frustum& frustum, float pixelsHigh,
+                              const OcclusionBuffer* hiddenBehind);
     void Upload(const std::vector<Item>& items);
     void Prepare(const Mat4& viewProjection, Vec3 eye);
     void DrawRun(const std::shared_ptr<const Mesh>& mesh, unsigned texture, bool lit,
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<ShaderProgram> shader_;
     int litLocation_ = -1;
     StaticBatches static_;
+    OcclusionBuffer occlusion_;  // the static faces the camera drawn last sees
     unsigned instanceBuffer_ = 0;
     std::vector<MeshInstance> instances_;
     std::vector<const MeshRenderer*> staticSolid_;

@@ -2,13 +2,17 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
+#include <cmath>
 #include <cstddef>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OcclusionBuffer.h"
 #include "engine/render/gl/GpuTextureCache.h"
 #include "engine/render/gl/MeshShaderInputs.h"
 #include "engine/render/gl/RenderStats.h"
@@ -91,7 +95,11 @@ void StaticBatches::Rebuild(const std::vector<const MeshRenderer*>& renderers) {
 
 StaticBatches::GpuBatch StaticBatches::Upload(StaticGeometry::Batch batch) {
     MeshBuffers buffers = MeshBuffers::Upload(batch.vertices, batch.indices);
-    return {std::move(batch.look), std::move(batch.chunks), buffers};
+    std::vector<Vec3> positions;
+    positions.reserve(batch.vertices.size());
+    for (const Mesh::Vertex& vertex : batch.vertices) positions.push_back(vertex.position);
+    return {std::move(batch.look), std::move(batch.chunks), buffers, std::move(positions),
+            std::move(batch.indices)};
 }
 
 void StaticBatches::Free() {
@@ -113,8 +121,39 @@ void StaticBatches::AddRun(std::uint32_t first, std::uint32_t count) {
     runEnd_ = first + count;
 }
 
-void StaticBatches::Draw(const Camera& camera, const Frustum& frustum, int lit,
-                         RenderStats& stats) {
+namespace {
+
+// Whether the triangles a, b, c and a, c, d make one flat quad: d in the plane of the first,
+// on the other side of their shared edge.
+bool FormQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+    Vec3 diagonal = c - a;
+    Vec3 first = Vec3::Cross(diagonal, b - a);
+    Vec3 second = Vec3::Cross(diagonal, d - a);
+    float flatness = Vec3::Dot(first.normalized(), d - a);
+    return Vec3::Dot(first, second) < 0.0f && std::abs(flatness) <= 1e-4f * diagonal.magnitude();
+}
+
+}  // namespace
+
+void StaticBatches::AddOccluders(const GpuBatch& batch, const StaticGeometry::Facing& facing,
+                                 OcclusionBuffer& occlusion) {
+    // A rectangle's two triangles go in whole: apart, neither covers the cells along the
+    // diagonal.
+    const std::uint32_t* index = batch.indices.data() + facing.firstIndex;
+    const std::uint32_t* end = index + facing.indexCount;
+    const std::vector<Vec3>& at = batch.positions;
+    while (index + 3 <= end) {
+        std::array<Vec3, 4> corners = {at[index[0]], at[index[1]], at[index[2]], Vec3{}};
+        bool quad = index + 6 <= end && index[3] == index[0] && index[4] == index[2] &&
+                    FormQuad(corners[0], corners[1], corners[2], at[index[5]]);
+        if (quad) corners[3] = at[index[5]];
+        occlusion.AddOccluder(std::span<const Vec3>(corners.data(), quad ? 4 : 3));
+        index += quad ? 6 : 3;
+    }
+}
+
+void StaticBatches::Draw(const Camera& camera, const Frustum& frustum, int lit, RenderStats& stats,
+                         OcclusionBuffer& occlusion) {
     for (const GpuBatch& batch : batches_) {
         if (!((camera.cullingMask >> batch.look.layer) & 1u)) continue;
         counts_.clear();
@@ -128,6 +167,7 @@ void StaticBatches::Draw(const Camera& camera, const Frustum& frustum, int lit,
                 if (SeenFromBehind(static_cast<StaticGeometry::Side>(s), facing, camera)) continue;
                 stats.meshTriangles += static_cast<int>(facing.indexCount / 3);
                 AddRun(facing.firstIndex, facing.indexCount);
+                AddOccluders(batch, facing, occlusion);
             }
         }
         if (counts_.empty()) continue;

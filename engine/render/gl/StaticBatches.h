@@ -16,6 +16,7 @@ class Frustum;
 class GpuTextureCache;
 class Mesh;
 class MeshRenderer;
+class OcclusionBuffer;
 struct RenderStats;
 
 /// The solid mesh renderers on static transforms, merged by `StaticGeometry` into one vertex
@@ -34,8 +35,9 @@ public:
     /// order); true when they had to be rebuilt.
     bool Update(const std::vector<const MeshRenderer*>& renderers);
     /// Draws the chunks the camera sees with the mesh shader in use; `lit` is the location
-    /// of its lighting switch.
-    void Draw(const Camera& camera, const Frustum& frustum, int lit, RenderStats& stats);
+    /// of its lighting switch. The triangles drawn also go into the occlusion picture.
+    void Draw(const Camera& camera, const Frustum& frustum, int lit, RenderStats& stats,
+              OcclusionBuffer& occlusion);
 
 private:
     // What a renderer looked like when the batches were built.
@@ -50,6 +52,9 @@ private:
         StaticGeometry::Look look;
         std::vector<StaticGeometry::Chunk> chunks;
         MeshBuffers buffers;
+        // Kept on the CPU for the occlusion picture.
+        std::vector<Vec3> positions;
+        std::vector<std::uint32_t> indices;
     };
 
     static bool Matches(const Snapshot& snapshot, const MeshRenderer& renderer);
@@ -58,6 +63,8 @@ private:
     static GpuBatch Upload(StaticGeometry::Batch batch);
     void Free();
     void AddRun(std::uint32_t first, std::uint32_t count);
+    static void AddOccluders(const GpuBatch& batch, const StaticGeometry::Facing& facing,
+                             OcclusionBuffer& occlusion);
 
     GpuTextureCache& textures_;
     std::vector<Snapshot> snapshots_;
